@@ -1,0 +1,57 @@
+#include "app/options.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include "platform/log.hpp"
+#include "platform/net/url.hpp"
+
+namespace gelatrix {
+namespace {
+
+void addAddress(CLI::App& commandLine, const std::string& name, std::string& address, const std::string& description) {
+    const auto check = [](const std::string& url) {
+        return url.empty() || isWebAddress(url) ? "" : "not an http or https address: " + url;
+    };
+    commandLine.add_option(name, address, description)->check(check)->type_name("URL");
+}
+
+}  // namespace
+
+void addGameOptions(CLI::App& commandLine, Settings& settings) {
+    commandLine.set_config("--config", "", "A settings file, with a line `option = value` for any option here");
+    commandLine.allow_config_extras(CLI::config_extras_mode::error);
+    commandLine.set_version_flag("--version", "Gelatrix " GELATRIX_VERSION);
+
+    commandLine.add_option("--save-dir", settings.saveFolder, "Where progress and settings are saved")
+        ->type_name("DIR");
+    commandLine.add_option("--seed", settings.seed, "The same seed and input play the same game");
+    commandLine.add_option("--level-xml", settings.levelXml, "A level file to play in place of every built-in level")
+        ->type_name("FILE");
+    addAddress(commandLine, "--server", settings.server,
+               "The high-score and account server; without one, a local table");
+    addAddress(commandLine, "--config-url", settings.configUrl, "The remote configuration");
+    commandLine.add_option("--platform", settings.platform, "The system to behave as")
+        ->check(CLI::IsMember({"desktop", "android", "ios"}));
+    commandLine.add_flag("--phone-mode", settings.phoneMode, "Host the game for phone controllers");
+    commandLine.add_flag("--verbose", settings.verbose, "Print trace lines");
+}
+
+std::optional<int> parse(CLI::App& commandLine, int argc, const char* const* argv) {
+    try {
+        commandLine.parse(argc, argv);
+        return {};
+    } catch (const CLI::Success& request) {
+        return commandLine.exit(request);
+    } catch (const CLI::ParseError& error) {
+        warn(error.what());
+        return 2;
+    }
+}
+
+std::optional<int> parseGameOptions(Settings& settings, int argc, const char* const* argv) {
+    CLI::App commandLine{"Gelatrix 3: collect the fruit, and keep the monsters behind walls of ice.", "gelatrix"};
+    addGameOptions(commandLine, settings);
+    return parse(commandLine, argc, argv);
+}
+
+}  // namespace gelatrix

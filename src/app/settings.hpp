@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace gelatrix {
+
+// Everything that the command line or a settings file can set. The defaults play the game offline.
+struct Settings {
+    std::filesystem::path saveFolder;
+    std::optional<std::uint64_t> seed;
+    std::filesystem::path levelXml;
+    std::string server;
+    std::string configUrl;
+    std::string platform = "desktop";
+    bool phoneMode = false;
+    bool verbose = false;
+};
+
+}  // namespace gelatrix

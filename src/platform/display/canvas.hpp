@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/display/renderer.hpp"
+#include "platform/display/surface.hpp"
+
+namespace gelatrix {
+
+class Stage;
+
+// The picture of a stage, kept up to date at the cost of what changes in it.
+class Canvas {
+public:
+    // Returns the part of the picture that changed, in its device pixels from its top left corner.
+    Rect update(const Stage& stage);
+
+    const Surface& picture() const { return picture_; }
+
+private:
+    Renderer renderer;
+    Rect area;
+    Surface picture_{Rect{}};
+};
+
+}  // namespace gelatrix

@@ -1,0 +1,121 @@
+#include "platform/host/presenter.hpp"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <utility>
+
+namespace gelatrix {
+namespace {
+
+Rect ofSize(int width, int height) {
+    return {0, 0, static_cast<double>(width), static_cast<double>(height)};
+}
+
+SDL_Rect toSdl(const Rect& r) {
+    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
+}
+
+class TexturePresenter final : public Presenter {
+public:
+    explicit TexturePresenter(SDL_Renderer* renderer) : renderer(renderer) {}
+    ~TexturePresenter() override { SDL_DestroyRenderer(renderer); }
+
+    void present(const Pixels& picture, const Rect& changed) override {
+        const Rect whole = ofSize(picture.width(), picture.height());
+        if (std::exchange(textureSize, whole) != whole) {
+            if (texture) SDL_DestroyTexture(texture);
+            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                        picture.width(), picture.height());
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        }
+        const SDL_Rect part = toSdl(changed);
+        SDL_UpdateTexture(texture, &part, &picture.data()[part.y * picture.width() + part.x], picture.width() * 4);
+
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(renderer, &width, &height);
+        const SDL_Rect target = toSdl((fitInside(whole, ofSize(width, height)) * whole).rounded());
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, texture, nullptr, &target);
+        SDL_RenderPresent(renderer);
+    }
+
+private:
+    SDL_Renderer* renderer;
+    SDL_Texture* texture = nullptr;
+    Rect textureSize;
+};
+
+// Scales and sends only what changed, which a software renderer would not.
+class SurfacePresenter final : public Presenter {
+public:
+    explicit SurfacePresenter(SDL_Window* window) : window(window) {}
+
+    void present(const Pixels& picture, const Rect& changed) override {
+        SDL_Surface* screen = SDL_GetWindowSurface(window);
+        if (!screen) return;
+        const Rect whole = ofSize(picture.width(), picture.height());
+        const Rect frame = ofSize(screen->w, screen->h);
+        const Matrix fit = fitInside(whole, frame);
+        const Rect part = (fit * changed).roundedOut().grown(1).intersected((fit * whole).rounded());
+
+        const bool native =
+            screen->format->format == SDL_PIXELFORMAT_XRGB8888 || screen->format->format == SDL_PIXELFORMAT_ARGB8888;
+        SDL_Surface* scaled =
+            native ? screen : SDL_CreateRGBSurfaceWithFormat(0, screen->w, screen->h, 32, SDL_PIXELFORMAT_XRGB8888);
+        if (changed == whole) SDL_FillRect(screen, nullptr, 0);
+        scale(picture, fit, part, *scaled);
+        SDL_Rect sent = toSdl(part);
+        if (!native) {
+            SDL_BlitSurface(scaled, &sent, screen, &sent);
+            SDL_FreeSurface(scaled);
+        }
+        if (changed == whole) sent = toSdl(frame);
+        SDL_UpdateWindowSurfaceRects(window, &sent, 1);
+    }
+
+private:
+    static void scale(const Pixels& picture, const Matrix& fit, const Rect& part, SDL_Surface& into) {
+        cairo_surface_t* target = cairo_image_surface_create_for_data(static_cast<unsigned char*>(into.pixels),
+                                                                      CAIRO_FORMAT_ARGB32, into.w, into.h, into.pitch);
+        const CairoContext context{cairo_create(target), cairo_destroy};
+        cairo_t* cairo = context.get();
+        cairo_surface_destroy(target);
+        cairo_rectangle(cairo, part.x, part.y, part.width, part.height);
+        cairo_translate(cairo, fit.tx, fit.ty);
+        cairo_scale(cairo, fit.a, fit.d);
+        cairo_set_source_surface(cairo, picture.surface(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
+        cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
+        cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
+        cairo_fill(cairo);
+    }
+
+    SDL_Window* window;
+};
+
+}  // namespace
+
+Matrix fitInside(const Rect& picture, const Rect& frame) {
+    const double scale = std::min(frame.width / picture.width, frame.height / picture.height);
+    return {scale,
+            0,
+            0,
+            scale,
+            frame.x + (frame.width - picture.width * scale) / 2 - picture.x * scale,
+            frame.y + (frame.height - picture.height * scale) / 2 - picture.y * scale};
+}
+
+std::unique_ptr<Presenter> Presenter::create(SDL_Window* window) {
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (!asked || SDL_strcasecmp(asked, "software") != 0) {
+        if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
+            return std::make_unique<TexturePresenter>(renderer);
+        }
+    }
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return std::make_unique<SurfacePresenter>(window);
+}
+
+}  // namespace gelatrix

@@ -1,0 +1,106 @@
+#include "platform/store/store.hpp"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/log.hpp"
+
+namespace gelatrix {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+std::optional<Store::Value> fromJson(const Json& json) {
+    if (json.is_boolean()) return json.get<bool>();
+    if (json.is_number()) return json.get<double>();
+    if (json.is_string()) return json.get<std::string>();
+    if (!json.is_array()) return {};
+    Store::Numbers numbers;
+    for (const Json& entry : json) {
+        numbers.push_back(entry.is_number() ? std::optional(entry.get<double>()) : std::nullopt);
+    }
+    return numbers;
+}
+
+struct ToJson {
+    Json operator()(const auto& plain) const { return plain; }
+    Json operator()(double number) const {
+        const bool whole = std::abs(number) < 1e15 && number == std::floor(number);
+        return whole ? Json(static_cast<std::int64_t>(number)) : Json(number);
+    }
+    Json operator()(const Store::Numbers& numbers) const {
+        Json list = Json::array();
+        for (const auto& entry : numbers) list.push_back(entry ? (*this)(*entry) : Json());
+        return list;
+    }
+};
+
+void setAside(const fs::path& file) {
+    std::error_code error;
+    fs::path aside = file.string() + ".damaged";
+    for (int copy = 2; fs::exists(aside, error); ++copy) aside = fmt::format("{}.damaged-{}", file.string(), copy);
+    fs::rename(file, aside, error);
+    if (!error) warn(fmt::format("{} is damaged; it is kept as {}", file.string(), aside.filename().string()));
+}
+
+bool replaceFile(const fs::path& file, std::string_view contents) {
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    const std::string temporary = fmt::format("{}.{}.tmp", file.string(), getpid());
+    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0) return false;
+    const bool written =
+        write(descriptor, contents.data(), contents.size()) == std::ssize(contents) && fsync(descriptor) == 0;
+    close(descriptor);
+    if (!written || rename(temporary.c_str(), file.c_str()) != 0) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    if (const int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_CLOEXEC); folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+    return true;
+}
+
+}  // namespace
+
+void Store::flush() {
+    owner->save(name, values);
+}
+
+Store Stores::open(std::string name) {
+    if (const auto kept = unsaved.find(name); kept != unsaved.end()) return {*this, std::move(name), kept->second};
+
+    Store::Values values;
+    std::error_code error;
+    if (std::ifstream file(fileOf(name)); file && fs::is_regular_file(fileOf(name), error)) {
+        const Json json = Json::parse(file, nullptr, false);
+        if (json.is_object()) {
+            for (const auto& [key, entry] : json.items()) {
+                if (auto value = fromJson(entry)) values.emplace(key, std::move(*value));
+            }
+        } else {
+            setAside(fileOf(name));
+        }
+    }
+    return {*this, std::move(name), std::move(values)};
+}
+
+void Stores::save(const std::string& name, const Store::Values& values) {
+    Json json = Json::object();
+    for (const auto& [key, value] : values) json[key] = std::visit(ToJson{}, value);
+    if (replaceFile(fileOf(name), json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n")) {
+        unsaved.erase(name);
+        return;
+    }
+    unsaved[name] = values;
+    if (!std::exchange(warned, true)) warn(fmt::format("cannot write to {}: nothing will be saved", folder.string()));
+}
+
+}  // namespace gelatrix

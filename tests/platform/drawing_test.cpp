@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "platform/display/canvas.hpp"
+#include "platform/display/text_field.hpp"
+#include "support/test_platform.hpp"
+
+namespace gelatrix {
+namespace {
+
+struct Drawing : testing::Test, TestPlatform {
+    Drawing() { stage.setVisibleArea({-20, 0, 120, 60}); }
+};
+
+TEST_F(Drawing, RepaintingWhatChangedGivesTheSamePictureAsRepaintingAll) {
+    stage.addChild(art.make("Walker")).gotoAndPlay("Walk");
+    Clip& turning = stage.addChild(art.make("Swatches"));
+    turning.moveTo({60, 30});
+    Canvas kept;
+    for (int frame = 0; frame < 12; ++frame, step()) {
+        turning.rotation = 31 * (frame / 2);
+        turning.visible = frame % 5 != 0;
+        Canvas fresh;
+        fresh.update(stage);
+        kept.update(stage);
+        ASSERT_TRUE(std::ranges::equal(kept.picture().pixels()->data(), fresh.picture().pixels()->data())) << frame;
+    }
+    kept.update(stage);
+    EXPECT_TRUE(kept.update(stage).empty());
+}
+
+TEST_F(Drawing, MasksAndTintsApplyToChildren) {
+    Container holder;
+    Clip& swatches = holder.addChild(art.make("Swatches"));
+    swatches.mask = Rect{0, 0, 15, 10};
+    swatches.colorTransform = ColorTransform::tint(0x0000FF, 1);
+    Surface surface({0, 0, 30, 10});
+    surface.paint([&](const Painter& painter) { holder.draw(painter); });
+    EXPECT_EQ(surface.pixelAt({12, 5}), 0xFF0000FF);
+    EXPECT_EQ(surface.pixelAt({17, 5}), 0U);
+}
+
+TEST_F(Drawing, TheColourKeyTestsGreenAlone) {
+    Surface surface = Surface::of(*art.make("Swatches"));
+    surface.keyOutGreen(248);
+    EXPECT_EQ(surface.pixelAt({5, 5}), 0U);
+    EXPECT_EQ(surface.pixelAt({15, 5}), 0U);
+    EXPECT_EQ(surface.pixelAt({25, 5}), 0xFFF7F7F7);
+}
+
+TEST_F(Drawing, ImagesFromOutsideAreDecodedOnlyWithinTheLimit) {
+    const std::string png = Surface::of(*art.make("Swatches")).encodePng(1);
+    EXPECT_EQ(Surface::decode(png, 300).value().pixelAt({15, 5}), 0xFF00F800);
+    EXPECT_FALSE(Surface::decode(png, 299));
+    EXPECT_FALSE(Surface::decode(png.substr(0, 40), 300));
+    EXPECT_FALSE(Surface::decode("<svg/>", 300));
+}
+
+TEST_F(Drawing, TextShowsItsSpansEvenAfterTextThatIsNotUtf8) {
+    TextField field({.width = 80, .height = 40, .size = 36, .color = 0x00FF00});
+    field.setText("\xFF\xFE");
+    Surface::of(field);
+    field.setSpans({{"H"}, {"H", 0xFF0000}});
+    const Surface surface = Surface::of(field);
+    EXPECT_GT(std::ranges::count(surface.pixels()->data(), 0xFF00FF00), 100);
+    EXPECT_GT(std::ranges::count(surface.pixels()->data(), 0xFFFF0000), 100);
+}
+
+}  // namespace
+}  // namespace gelatrix

@@ -1,0 +1,76 @@
+#include "driver/driver.hpp"
+
+#include <fmt/core.h>
+
+#include <fstream>
+
+namespace gelatrix {
+namespace {
+
+Settings withDefaults(Settings settings, const ScratchFolder& scratch) {
+    if (settings.saveFolder.empty()) settings.saveFolder = scratch.path;
+    if (!settings.seed) settings.seed = 1;
+    return settings;
+}
+
+DisplayObject* findIn(DisplayObject& object, std::string_view name) {
+    if (!object.visible) return nullptr;
+    if (object.name == name || (object.asClip() && object.asClip()->className() == name)) return &object;
+    if (const Container* container = object.asContainer()) {
+        for (auto child = container->children().rbegin(); child != container->children().rend(); ++child) {
+            if (DisplayObject* found = findIn(**child, name)) return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Driver::Driver(Settings settings) : application(withDefaults(std::move(settings), scratch), host) {}
+
+void Driver::wait(int frames) {
+    for (int i = 0; i < frames; ++i) host.step(platform());
+}
+
+bool Driver::runUntil(const std::function<bool()>& done, int limit) {
+    using Clock = std::chrono::steady_clock;
+    constexpr std::chrono::milliseconds FRAME_TIME{1000 / FRAME_RATE};
+
+    for (int frame = 0; !done(); ++frame) {
+        if (frame == limit) return false;
+        for (const auto end = Clock::now() + FRAME_TIME; platform().http.busy() && Clock::now() < end;) {
+            platform().http.wait(FRAME_TIME / 4);
+            platform().http.poll();
+        }
+        wait();
+    }
+    return true;
+}
+
+void Driver::click(Point point) {
+    stage().pressPointer(point);
+    stage().releasePointer(point);
+}
+
+DisplayObject* Driver::findVisible(std::string_view name) {
+    return findIn(stage(), name);
+}
+
+Point Driver::locate(std::string_view name) {
+    const DisplayObject* object = findVisible(name);
+    if (!object) throw std::runtime_error(fmt::format("nothing visible is called {}", name));
+    const Rect bounds = object->toStage() * object->bounds();
+    return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+}
+
+const Surface& Driver::picture() {
+    canvas.update(stage());
+    return canvas.picture();
+}
+
+void writeFile(const std::filesystem::path& path, std::string_view bytes) {
+    if (!(std::ofstream(path, std::ios::binary) << bytes << std::flush))
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+}  // namespace gelatrix
