@@ -1,12 +1,33 @@
 #include "app/application.hpp"
 
+#include "api/cog_api.hpp"
 #include "app/framing.hpp"
+#include "game/brimora_game.hpp"
+#include "game/score.hpp"
 #include "platform/embedded.hpp"
 #include "platform/log.hpp"
+#include "screens/bindings.hpp"
+#include "screens/main_timeline.hpp"
+#include "ui/text_box.hpp"
+#include "util/key.hpp"
+#include "util/padora.hpp"
 
 namespace gelatrix {
 
-struct Application::Game {};
+// The state behind the static facades.
+struct Application::Game {
+    explicit Game(Platform& platform) : context(platform), score(platform.random) {
+        platform.art.bind<GelatrixTextBox>("GelatrixFont", std::ref(glyphSets));
+        bindScreens(platform.art);
+    }
+
+    GlyphSets glyphSets;
+    Key key;
+    Padora padora;
+    CogAPI optionsMenu;
+    BrimoraGame context;
+    Score score;
+};
 
 Application::Application(const Settings& settings, Host& host)
     : platform(host, *embeddedFile("art.pack"), settings.saveFolder,
@@ -14,9 +35,13 @@ Application::Application(const Settings& settings, Host& host)
     setVerbose(settings.verbose);
     platform.stage.background = 0x382C73;
     platform.stage.setVisibleArea(WIDE_STAGE);
-    game = std::make_unique<Game>();
+    game = std::make_unique<Game>(platform);
+    platform.stage.addChild(platform.art.make<MainTimeline>("MainTimeline"));
 }
 
-Application::~Application() = default;
+Application::~Application() {
+    // Whatever is on the stage leaves it while the facades still stand.
+    platform.stage.removeAllChildren();
+}
 
 }  // namespace gelatrix
