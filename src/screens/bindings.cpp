@@ -36,7 +36,8 @@ void bindNavigation(ArtLibrary& art) {
 
     art.bind<TitleScreen>("TitleScreen");
     art.bind<RoadSign>("RoadSign");
-    art.bind<ClickButton>("TitleScreenAdvanceButton", [] { BrimoraGame::timeline().child<TitleScreen>("title_screen").leave(); });
+    art.bind<ClickButton>("TitleScreenAdvanceButton",
+                          [] { BrimoraGame::timeline().child<TitleScreen>("title_screen").leave(); });
 
     art.bind<Instructions>("Instructions");
     art.bind<InstructionsNavigationButton>("InstructionsForward");

@@ -34,7 +34,8 @@ TEST(Title, AClickPlaysTheSignOnceAndLeadsToTheMenu) {
     }
 
     EXPECT_EQ(game.field("screen"), "main_menu");
-    EXPECT_THAT(heard, ElementsAre(Pair(4, "bullet2"), Pair(13, "bullet1"), Pair(23, "bullet2"), Pair(40, "menupopup")));
+    EXPECT_THAT(heard,
+                ElementsAre(Pair(4, "bullet2"), Pair(13, "bullet1"), Pair(23, "bullet2"), Pair(40, "menupopup")));
 }
 
 TEST(Title, WaitsForAClickWhileItsCloudsDriftRound) {
