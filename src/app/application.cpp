@@ -36,6 +36,7 @@ Application::Application(const Settings& settings, Host& host)
     platform.stage.background = 0x382C73;
     platform.stage.setVisibleArea(WIDE_STAGE);
     game = std::make_unique<Game>(platform);
+    bindLogos(platform.art, settings.makerUrl, settings.portalUrl);
     platform.stage.addChild(platform.art.make<MainTimeline>("MainTimeline"));
 }
 

@@ -14,6 +14,8 @@ struct Settings {
     std::filesystem::path levelXml;
     std::string server;
     std::string configUrl;
+    std::string makerUrl;
+    std::string portalUrl;
     std::string platform = "desktop";
     bool phoneMode = false;
     bool verbose = false;

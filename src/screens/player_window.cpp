@@ -8,7 +8,6 @@
 #include "game/transition.hpp"
 #include "util/key.hpp"
 #include "util/padora.hpp"
-#include "world/controller.hpp"
 
 namespace gelatrix {
 namespace {
@@ -36,7 +35,7 @@ std::vector<PlayerWindow*> windows() {
 }
 
 std::string controlLabel(int keyMap) {
-    return keyMap == PlayerWindow::PHONE ? "padora" : fmt::format("keys{}", keyMap + 1);
+    return keyMap == PlayerInfo::PHONE ? "padora" : fmt::format("keys{}", keyMap + 1);
 }
 
 // The cancel button can still be pressed while the transition covers the screen, and a level needs a player.
@@ -115,7 +114,7 @@ void PlayerWindow::join(int keyMap) {
     if (window->index == 0) BrimoraGame::stage().dispatchEvent("Player_One_Selected");
     if (window->index == 1) BrimoraGame::stage().dispatchEvent("Player_Two_Selected");
 
-    if (keyMap != PHONE) {
+    if (keyMap != PlayerInfo::PHONE) {
         Controller::instance().keyControlSelected.at(keyMap) = true;
         // Phones that have yet to join move one slot on, so that the slots stay in step with the player list.
         auto& devices = Padora::instance().devices;
@@ -205,8 +204,8 @@ void PlayerWindow::showPlayer() {
     player.child("character").gotoAndStop(isReady ? "Win" : "DownWalk");
     player.child("control").gotoAndStop(controlLabel(keyMap));
     player.child("locked").visible = isFlavorLocked();
-    player.child("button_cancel").visible = keyMap != PHONE;
-    player.child("arrowL").visible = player.child("arrowR").visible = keyMap != PHONE && !isReady;
+    player.child("button_cancel").visible = keyMap != PlayerInfo::PHONE;
+    player.child("arrowL").visible = player.child("arrowR").visible = keyMap != PlayerInfo::PHONE && !isReady;
 }
 
 // The free windows share out the free keyboard sets, and any that are left over ask for a phone.
@@ -215,7 +214,7 @@ void PlayerWindow::showInvitation() {
     for (int set = 0; set < MAX_KEYBOARD_CONTROLS; ++set) {
         if (!Controller::instance().keyControlSelected[set]) offers.push_back(set);
     }
-    offers.resize(Padora::SLOTS, PHONE);
+    offers.resize(Padora::SLOTS, PlayerInfo::PHONE);
     gotoAndStop("available");
     child("invitation").gotoAndStop(controlLabel(offers[index - playerCount()]));
 }

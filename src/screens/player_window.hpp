@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/clip.hpp"
+#include "world/controller.hpp"
 
 namespace gelatrix {
 
@@ -10,7 +11,6 @@ class PlayerWindow final : public Clip {
 public:
     static constexpr int MAX_KEYBOARD_CONTROLS = 2;
     static constexpr int NUMBER_OF_FLAVORS = 8;
-    static constexpr int PHONE = -1;  // in place of a keyboard set
 
     explicit PlayerWindow(const Art& art);
 
@@ -26,7 +26,7 @@ public:
     static void displayUpdateAll();
 
     // Adds a player in the next free window, if there is one.
-    static void join(int keyMap = PHONE);
+    static void join(int keyMap = PlayerInfo::PHONE);
     static bool checkAllReady();
     static void assignSkin();
 
