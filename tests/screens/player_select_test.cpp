@@ -9,6 +9,7 @@ namespace gelatrix {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr int WAIT_FRAMES = 36;
@@ -94,6 +95,15 @@ TEST_F(PlayerSelect, TheFirstToGoKeepsAFlavourAndTheLastStartsTheWait) {
     EXPECT_THAT(Padora::instance().skins, ElementsAre(1, 2, 0, 0));
     EXPECT_THAT(events, ElementsAre("Active_Select_Player", "Player_One_Selected", "Player_Two_Selected",
                                     "DeActive_Select_Player"));
+}
+
+TEST_F(PlayerSelect, TwoFriendsReachALevelAsTheFlavoursThatTheyPicked) {
+    tap("Space");
+    tap("Q");
+    press(part(0, "arrowL"));
+    for (const int slot : {0, 1}) press(go(slot));
+    run("until screen level_select 70\nwait 30\nclick button1\nuntil screen game 30");
+    EXPECT_THAT(state(), testing::AllOf(HasSubstr("PlayerSmokeyBacon"), HasSubstr("PlayerStrawberry")));
 }
 
 TEST_F(PlayerSelect, ACancelStopsTheWaitAndANewPlayerStartsAfresh) {
