@@ -3,10 +3,20 @@
 #include "app/framing.hpp"
 #include "platform/embedded.hpp"
 #include "platform/log.hpp"
+#include "shell/vorbo_main.hpp"
+#include "standin/mobile_stand_ins.hpp"
 
 namespace gelatrix {
 
-struct Application::Game {};
+struct Application::Game {
+    Game(Platform& platform, const Settings& settings)
+        : mobile(platform), shell(platform, Os::named(settings.platform), settings.shell, mobile.services(), [] {
+              return std::make_shared<Container>();
+          }) {}
+
+    MobileStandIns mobile;
+    VorboMain shell;
+};
 
 Application::Application(const Settings& settings, Host& host)
     : platform(host, *embeddedFile("art.pack"), settings.saveFolder,
@@ -14,7 +24,7 @@ Application::Application(const Settings& settings, Host& host)
     setVerbose(settings.verbose);
     platform.stage.background = 0x382C73;
     platform.stage.setVisibleArea(WIDE_STAGE);
-    game = std::make_unique<Game>();
+    game = std::make_unique<Game>(platform, settings);
 }
 
 Application::~Application() = default;

@@ -36,7 +36,8 @@ std::optional<KeyCode> toKeyCode(const SDL_Keysym& key) {
 
 void showMessageBox(const Alert& alert, SDL_Window* parent) {
     const SDL_MessageBoxButtonData button{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, alert.button.c_str()};
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, parent, alert.title.c_str(), alert.message.c_str(), 1, &button};
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, parent, alert.title.c_str(),
+                                 alert.message.c_str(),      1,      &button};
     int pressed = 0;
     if (SDL_ShowMessageBox(&box, &pressed) != 0) warn(fmt::format("{}: {}", alert.title, alert.message));
 }
