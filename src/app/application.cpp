@@ -1,21 +1,34 @@
 #include "app/application.hpp"
 
+#include "api/cog_api.hpp"
 #include "app/framing.hpp"
+#include "game/brimora_game.hpp"
+#include "game/score.hpp"
 #include "platform/embedded.hpp"
 #include "platform/log.hpp"
+#include "screens/bindings.hpp"
+#include "screens/main_timeline.hpp"
 #include "shell/vorbo_main.hpp"
 #include "standin/mobile_stand_ins.hpp"
+#include "ui/text_box.hpp"
+#include "util/key.hpp"
+#include "util/padora.hpp"
 
 namespace gelatrix {
 
+// The state behind the static facades.
 struct Application::Game {
-    Game(Platform& platform, const Settings& settings)
-        : mobile(platform), shell(platform, Os::named(settings.platform), settings.shell, mobile.services(), [] {
-              return std::make_shared<Container>();
-          }) {}
+    explicit Game(Platform& platform) : context(platform), score(platform.random) {
+        platform.art.bind<GelatrixTextBox>("GelatrixFont", std::ref(glyphSets));
+        bindScreens(platform.art);
+    }
 
-    MobileStandIns mobile;
-    VorboMain shell;
+    GlyphSets glyphSets;
+    Key key;
+    Padora padora;
+    CogAPI optionsMenu;
+    BrimoraGame context;
+    Score score;
 };
 
 Application::Application(const Settings& settings, Host& host)
@@ -24,9 +37,15 @@ Application::Application(const Settings& settings, Host& host)
     setVerbose(settings.verbose);
     platform.stage.background = 0x382C73;
     platform.stage.setVisibleArea(WIDE_STAGE);
-    game = std::make_unique<Game>(platform, settings);
+    game = std::make_unique<Game>(platform);
+    mobile = std::make_unique<MobileStandIns>(platform);
+    shell_ = std::make_unique<VorboMain>(platform, Os::named(settings.platform), settings.shell, mobile->services(),
+                                         [this] { return platform.art.make<MainTimeline>("MainTimeline"); });
 }
 
-Application::~Application() = default;
+Application::~Application() {
+    // Whatever is on the stage leaves it while the facades still stand.
+    platform.stage.removeAllChildren();
+}
 
 }  // namespace gelatrix

@@ -64,10 +64,6 @@ void setColor(cairo_t* cairo, Color color) {
     cairo_set_source_rgb(cairo, channel(color, 0) / 255.0, channel(color, 1) / 255.0, channel(color, 2) / 255.0);
 }
 
-Align parseAlign(std::string_view word) {
-    return word == "center" ? Align::Center : word == "right" ? Align::Right : Align::Left;
-}
-
 }  // namespace
 
 TextField::TextField(const Art& art)
@@ -137,9 +133,8 @@ Surface TextField::lettering(double zoom) const {
         if (outlining && style_.outlineWidth <= 0) continue;
         double row = -(static_cast<double>(lines.size()) - 1) / 2;
         for (const Line& line : lines) {
-            const double slack = style_.width / fit - line.width;
             cairo_save(cairo);
-            cairo_translate(cairo, slack * static_cast<int>(style_.align) / 2,
+            cairo_translate(cairo, alignedStart(style_.align, style_.width / fit, line.width),
                             (row++ * LINE_HEIGHT + BASELINE_BELOW_MIDDLE) * style_.size);
             for (const Run& run : line.runs) {
                 cairo_glyph_path(cairo, run.glyphs.data(), static_cast<int>(run.glyphs.size()));

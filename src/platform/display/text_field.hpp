@@ -1,12 +1,11 @@
 #pragma once
 
+#include "platform/display/align.hpp"
 #include "platform/display/art.hpp"
 #include "platform/display/display_object.hpp"
 #include "platform/display/surface.hpp"
 
 namespace gelatrix {
-
-enum class Align { Left, Center, Right };
 
 struct TextSpan {
     std::string text;            // plain UTF-8; a new line starts at '\n'

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "api/brimora_api.hpp"
+
+namespace gelatrix {
+
+// Dims the screen behind the open panel, and closes the menu when clicked.
+class ApiCover final : public Clip {
+public:
+    ApiCover(const Art& art, Brimora_API& menu);
+
+    void onPointer(PointerEvent event) override;
+
+private:
+    void onAddedToStage(Stage& stage) override;
+
+    Brimora_API& menu;
+};
+
+}  // namespace gelatrix

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/display/align.hpp"
+#include "ui/glyph_set.hpp"
+
+namespace gelatrix {
+
+// Text in capitals, laid out from the glyphs of a set and clipped to a box at the origin. "|" breaks a line.
+class TextBox : public DisplayObject {
+public:
+    struct Format {
+        double width = 100;
+        double height = 24;
+        Align align = Align::Left;
+        Align alignVert = Align::Top;
+        double tracking = 0;
+        double lineSpacing = 24;
+        double scale = 1;
+        double whitespaceWidth = 4;
+        bool wordWrap = false;
+        Color color = 0xFFFFFF;  // multiplies the glyphs
+    };
+
+    struct Line {
+        std::vector<std::pair<const Glyph*, double>> glyphs;  // each with its distance from the line's start
+        double width = 0;
+    };
+
+    TextBox(const GlyphSet& glyphs, const Format& format) : glyphs(&glyphs), format_(format) {}
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    const Format& format() const { return format_; }
+    void setFormat(const Format& format);
+
+    const std::vector<Line>& lines() const;
+
+    Rect bounds() const override { return {0, 0, format_.width, format_.height}; }
+    void paint(const Painter& painter) const override;
+
+protected:
+    void setGlyphs(const GlyphSet& set);
+
+private:
+    const GlyphSet* glyphs;
+    Format format_;
+    std::string text_;
+    mutable std::vector<Line> laidOut;  // empty until it is needed
+};
+
+// The game's text box, which screens place as the art class GelatrixFont.
+class GelatrixTextBox final : public TextBox {
+public:
+    enum Style { WHITE, RED, YELLOW };
+
+    GelatrixTextBox(const Art& art, GlyphSets& sets);
+
+    void setStyle(Style style);
+
+private:
+    ArtLibrary& library;
+    GlyphSets& sets;
+};
+
+}  // namespace gelatrix
