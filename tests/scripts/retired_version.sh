@@ -1,4 +1,3 @@
-#!/usr/bin/env bash
 # In the real window: a retired version raises a message box, and a slow document still revives it while the box is up.
 set -euo pipefail
 [[ ${1-} == on-screen ]] || exec timeout -s KILL 60 xvfb-run -a bash "$0" on-screen
