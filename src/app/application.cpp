@@ -13,6 +13,8 @@
 #include "ui/text_box.hpp"
 #include "util/key.hpp"
 #include "util/padora.hpp"
+#include "world/controller.hpp"
+#include "world/hud/ingame_popup.hpp"
 
 namespace gelatrix {
 
@@ -21,6 +23,7 @@ struct Application::Game {
     explicit Game(Platform& platform) : context(platform), score(platform.random) {
         platform.art.bind<GelatrixTextBox>("GelatrixFont", std::ref(glyphSets));
         bindScreens(platform.art);
+        IngamePopup::bindButtons(platform.art);
     }
 
     GlyphSets glyphSets;
@@ -29,6 +32,7 @@ struct Application::Game {
     CogAPI optionsMenu;
     BrimoraGame context;
     Score score;
+    Controller controller;
 };
 
 Application::Application(const Settings& settings, Host& host)
@@ -38,6 +42,8 @@ Application::Application(const Settings& settings, Host& host)
     platform.stage.background = 0x382C73;
     platform.stage.setVisibleArea(WIDE_STAGE);
     game = std::make_unique<Game>(platform);
+    if (!settings.levelXml.empty()) game->controller.levelXML = LevelDocument::load(settings.levelXml);
+    bindLogos(platform.art, settings.makerUrl, settings.portalUrl);
     mobile = std::make_unique<MobileStandIns>(platform);
     shell_ = std::make_unique<VorboMain>(platform, Os::named(settings.platform), settings.shell, mobile->services(),
                                          [this] { return platform.art.make<MainTimeline>("MainTimeline"); });

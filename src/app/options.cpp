@@ -45,6 +45,8 @@ void addGameOptions(CLI::App& commandLine, Settings& settings) {
         ->type_name("FILE");
     addAddress(commandLine, "--server", settings.server,
                "The high-score and account server; without one, a local table");
+    addAddress(commandLine, "--maker-url", settings.makerUrl, "The page that the maker's logo opens");
+    addAddress(commandLine, "--portal-url", settings.portalUrl, "The page that the portal's logo opens");
     commandLine.add_option("--platform", settings.platform, "The system to behave as")
         ->check(CLI::IsMember({"desktop", "android", "ios"}));
     commandLine.add_flag("--phone-mode", settings.phoneMode, "Host the game for phone controllers");

@@ -16,6 +16,8 @@ struct Settings {
     std::filesystem::path levelXml;
     std::string server;
     ShellSettings shell;
+    std::string makerUrl;
+    std::string portalUrl;
     std::string platform = "desktop";
     bool phoneMode = false;
     bool verbose = false;

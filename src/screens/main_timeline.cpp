@@ -9,6 +9,7 @@
 #include "util/global.hpp"
 #include "util/key.hpp"
 #include "util/padora.hpp"
+#include "world/controller.hpp"
 
 namespace gelatrix {
 namespace {
@@ -43,6 +44,7 @@ void MainTimeline::frameScript() {
         child("holder1").visible = true;
         Key::init(*stage());
     } else if (screen == "game") {
+        Controller::startGame(child("content"));
         stage()->quality = Quality::Low;
     } else if (screen == "congrats") {
         child<TextBox>("scoreField").setText("Total Score = " + Global::zeroes(Score::value(), 8));
@@ -71,8 +73,10 @@ void MainTimeline::onOptionsMenuReady() {
     BrimoraGame::transition().doTween("title_screen");
 }
 
-void MainTimeline::onButton(const ApiEvent&) {
+void MainTimeline::onButton(const ApiEvent& event) {
     CogAPI::dispatchEvent(ApiEvent::MENU_CLOSE);
+    if (event.name == "RESET") Controller::requestRestart();
+    if (event.name == "QUIT") Controller::requestQuit();
 }
 
 void MainTimeline::onSwitch(const ApiEvent& event) {
@@ -81,9 +85,14 @@ void MainTimeline::onSwitch(const ApiEvent& event) {
 }
 
 void MainTimeline::onMenuOpen(const ApiEvent&) {
+    Controller::instance().gamePaused = true;
     BrimoraGame::effects().stopAllSounds();
+    if (Controller::instance().level) BrimoraGame::stage().dispatchEvent(Padora::AT_PAUSE);
 }
 
-void MainTimeline::onMenuClose(const ApiEvent&) {}
+void MainTimeline::onMenuClose(const ApiEvent&) {
+    Controller::instance().gamePaused = false;
+    if (Controller::instance().level) BrimoraGame::stage().dispatchEvent(Padora::AT_GAME);
+}
 
 }  // namespace gelatrix

@@ -4,6 +4,11 @@
 
 #include <fstream>
 
+#include "game/brimora_game.hpp"
+#include "game/score.hpp"
+#include "game/transition.hpp"
+#include "world/controller.hpp"
+
 namespace gelatrix {
 namespace {
 
@@ -33,7 +38,48 @@ Point locateIn(Stage& stage, std::string_view name) {
     return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
 }
 
-Driver::Driver(Settings settings) : application(withDefaults(std::move(settings), scratch), host) {}
+Driver::Driver(Settings settings) : application(withDefaults(std::move(settings), scratch), host) {
+    levelOfTheSettings = Controller::instance().levelXML;
+    for (auto* started : {&BrimoraGame::sound_manager().effectStarted, &BrimoraGame::effects().effectStarted}) {
+        hearing.push_back(started->connect([this](std::string_view name) { sounds.emplace_back(name); }));
+    }
+}
+
+void Driver::start(int levelNumber) {
+    if (levelNumber < 1 || levelNumber > BrimoraGame::total_levels)
+        throw std::runtime_error(fmt::format("there is no level {}", levelNumber));
+    Controller::instance().levelXML = levelOfTheSettings;
+    enterGame(levelNumber);
+}
+
+void Driver::start(LevelDocument document, int levelNumber) {
+    Controller::instance().levelXML = std::move(document);
+    enterGame(levelNumber);
+}
+
+void Driver::enterGame(int levelNumber) {
+    Controller& game = Controller::instance();
+    if (BrimoraGame::timeline().currentFrame() == 1) BrimoraGame::showScreen("prelo");
+    if (game.level) Controller::endGame();
+    BrimoraGame::showScreen("title_screen");
+    BrimoraGame::transition().cancel();
+
+    game.playerInfoList.clear();
+    for (int i = 0; i < players; ++i) {
+        game.playerInfoList.push_back({.keyMap = i, .flavor = i});
+        stage().dispatchEvent(i == 0 ? "Player_One_Selected" : "Player_Two_Selected");
+    }
+    game.selectedLevel = levelNumber;
+    game.playerWins = {};
+    Score::set(0);
+    BrimoraGame::showScreen("game");
+    sounds.clear();
+}
+
+Level& Driver::level() {
+    if (!Controller::instance().level) throw std::runtime_error("no level is running");
+    return *Controller::instance().level;
+}
 
 void Driver::wait(int frames) {
     for (int i = 0; i < frames; ++i) host.step(platform());

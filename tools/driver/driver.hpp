@@ -6,8 +6,11 @@
 #include "driver/scratch_folder.hpp"
 #include "platform/display/canvas.hpp"
 #include "platform/host/headless_host.hpp"
+#include "world/level_document.hpp"
 
 namespace gelatrix {
+
+class Level;
 
 // Runs the real application with no window and no audio device, on a simulated clock. Whatever fails throws.
 class Driver {
@@ -22,6 +25,14 @@ public:
     void run(std::istream& script, std::ostream& output);
     void run(const std::string& script);
 
+    // Keyboard players for the next `start`: sets 0 and 1, flavours 0 and 1.
+    int players = 1;
+    // Goes straight to the game screen, with the level built and no frame of it run.
+    void start(int levelNumber);
+    void start(LevelDocument document, int levelNumber = 2);
+    // Throws if no level is running.
+    Level& level();
+
     void wait(int frames = 1);
     // Runs frames until `done`, at most `limit` of them, and lets real time pass while a request is under way.
     bool runUntil(const std::function<bool()>& done, int limit);
@@ -34,6 +45,8 @@ public:
 
     // What the window would show.
     const Surface& picture();
+    // The effects started since the last `start` or `state`.
+    std::vector<std::string> sounds;
     // One line of JSON.
     std::string state();
     // A top-level field of the state, as a script writes it.
@@ -49,12 +62,19 @@ public:
     Application application;
 
 private:
+    void enterGame(int levelNumber);
+
     Canvas canvas;
+    std::optional<LevelDocument> levelOfTheSettings;
+    std::vector<Listener> hearing;
 };
 
 // The topmost visible object with that instance or class name, and the middle of it.
 DisplayObject* findIn(DisplayObject& object, std::string_view name);
 Point locateIn(Stage& stage, std::string_view name);
+
+// Where a level is named by its number or by its file: the number, if it is one.
+std::optional<int> levelNumberIn(const std::string& word);
 
 void writeFile(const std::filesystem::path& path, std::string_view bytes);
 

@@ -29,6 +29,10 @@ KeyCode keyCalled(const std::string& name) {
 
 }  // namespace
 
+std::optional<int> levelNumberIn(const std::string& word) {
+    return std::ranges::all_of(word, isdigit) ? std::optional(number<int>(word)) : std::nullopt;
+}
+
 void Driver::run(std::istream& script, std::ostream& output) {
     int lineNumber = 1;
     for (std::string line; std::getline(script, line); ++lineNumber) {
@@ -63,6 +67,12 @@ void Driver::execute(const std::vector<std::string>& words, std::ostream& output
 
     if (is("seed", 1)) {
         platform().random = Random(number<std::uint64_t>(words[1]));
+    } else if (is("players", 1)) {
+        if (words[1] != "1" && words[1] != "2") throw std::runtime_error("the keyboard has room for 1 or 2 players");
+        players = number<int>(words[1]);
+    } else if (is("start", 1)) {
+        const auto levelNumber = levelNumberIn(words[1]);
+        levelNumber ? start(*levelNumber) : start(LevelDocument::load(words[1]));
     } else if (is("down", 1)) {
         stage().pressKey(keyCalled(words[1]));
     } else if (is("up", 1)) {

@@ -4,6 +4,7 @@
 
 #include "app/options.hpp"
 #include "driver/driver.hpp"
+#include "map.hpp"
 #include "platform/log.hpp"
 #include "sheet.hpp"
 
@@ -57,6 +58,24 @@ int sheet(Arguments& arguments) {
     return 0;
 }
 
+int map(Arguments& arguments) {
+    std::string level;
+    std::string output;
+    MapOptions map;
+    CLI::App& options = arguments.options;
+    options.add_option("level", level, "A level's number or file")->required();
+    options.add_option("-o", output, "The PNG file to write")->required();
+    options.add_option("--zoom", map.zoom, "How much larger than in the game")->check(CLI::Range(0.05, 4.0));
+    options.add_flag("--walls", map.walls, "Mark the walls in red and the tall cells in blue");
+    if (const auto status = arguments.parse()) return *status;
+
+    Driver game;
+    game.players = 2;
+    game.run("start " + level);
+    writeFile(output, drawMap(game.level(), map).encodePng());
+    return 0;
+}
+
 constexpr struct {
     std::string_view name;
     const char* description;
@@ -64,6 +83,7 @@ constexpr struct {
 } COMMANDS[] = {
     {"drive", "Runs a script against the game, with no window", drive},
     {"sheet", "Draws a contact sheet of art classes", sheet},
+    {"map", "Draws a whole level, with the fruit of every wave", map},
 };
 
 }  // namespace

@@ -60,7 +60,7 @@ private:
     friend class ArtLibrary;
     friend class Container;
 
-    void advance() { go(frame == label->last ? label->next : frame + 1, true); }
+    void nextFrame() { go(frame == label->last ? label->next : frame + 1, true); }
     void go(int target, bool keepPlaying);
     void arrive(int target);
     void buildFrame();

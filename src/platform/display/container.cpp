@@ -68,7 +68,7 @@ void Container::advanceClips() {
     collectPlaying(*this, due);
     for (const auto& [clip, arrivals] : due) {
         // An earlier script may have stopped it, removed it, or sent it to a frame that nobody has seen yet.
-        if (clip->isPlaying() && clip->arrivals() == arrivals && isWithin(*clip, *this)) clip->advance();
+        if (clip->isPlaying() && clip->arrivals() == arrivals && isWithin(*clip, *this)) clip->nextFrame();
     }
 }
 

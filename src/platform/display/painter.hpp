@@ -28,6 +28,9 @@ public:
     // Whether anything painted inside `area` could be seen.
     bool shows(const Rect& area) const { return alpha > 0 && !(toDevice * area).intersected(window).empty(); }
 
+    // The rectangle outside which nothing can be seen.
+    Rect visibleArea() const { return toDevice.inverse() * window; }
+
     // How much larger than their own size things are being drawn.
     double zoom() const;
 

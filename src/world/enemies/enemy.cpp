@@ -1,0 +1,67 @@
+#include "world/enemies/enemy.hpp"
+
+#include "world/level.hpp"
+#include "world/player/player.hpp"
+
+namespace gelatrix {
+
+Enemy::Enemy(const Art& art, Level& level, Cell cell) : Walker(art, level, cell) {
+    frameAction = "Walk";
+    claimTile();
+}
+
+bool Enemy::checkWalkable(Direction direction) {
+    return getRelativeTile(direction).realPlayer() || Walker::checkWalkable(direction);
+}
+
+void Enemy::walk(Direction direction) {
+    Player* victim = direction == Direction::None ? nullptr : getRelativeTile(direction).realPlayer();
+    if (victim && altitude >= 0 && altitude < HARMLESS_ALTITUDE) victim->die();
+    Walker::walk(direction);
+}
+
+bool Enemy::letsIn(const Player& player) const {
+    return !player.isClone();
+}
+
+bool Enemy::killsOnEntry(const Player& player) const {
+    return !player.isClone() && altitude < HARMLESS_ALTITUDE;
+}
+
+std::optional<Direction> Enemy::findDirection(Field field) {
+    const float wanted = distance(field) - 1;
+    for (const Direction way : DIRECTIONS) {
+        const float there = getRelativeTile(way).distance(field);
+        if (there <= wanted && there != UNREACHED && checkWalkable(way)) return way;
+    }
+    return {};
+}
+
+std::optional<Direction> Enemy::findBlockToBreak() const {
+    std::optional<Direction> found;
+    for (const Direction side : DIRECTIONS) {
+        if (const Tile& tile = getRelativeTile(side); !tile.wall && tile.ice()) found = side;
+    }
+    return found;
+}
+
+void Enemy::chase(Field field) {
+    if (isOnPlayer(field)) return;
+    if (const auto way = findDirection(field))
+        walk(*way);
+    else
+        wander();
+}
+
+void Enemy::wander() {
+    moveDirection = Direction::None;
+    lastDirection = randomWalk.decide(lastDirection, level.random,
+                                      [this](Direction way) { return freeAtTile(getRelativeTile(way)); });
+    if (checkWalkable(lastDirection)) walk(lastDirection);
+}
+
+bool Enemy::freeAtTile(const Tile& tile) const {
+    return !tile.wall && (!tile.itemInside || tile.realPlayer()) && !tile.hasVisibleFruit();
+}
+
+}  // namespace gelatrix

@@ -1,0 +1,122 @@
+#include "world/flood.hpp"
+
+#include "world/floors/telepad.hpp"
+#include "world/level.hpp"
+#include "world/player/player.hpp"
+
+namespace gelatrix {
+namespace {
+
+enum Layer { PATH, JUMP, SEE, BREAK, UNDERGROUND, FLY };
+
+constexpr float JUMP_COST = 10;
+
+class Flood {
+public:
+    explicit Flood(TileGrid& grid) : grid(grid) {
+        queue.reserve(2 * grid.list.size());
+        for (Tile& tile : grid.list) {
+            tile.distances.fill(UNREACHED);
+            tile.checked = false;
+        }
+    }
+
+    void seed(const Player& player) {
+        Tile& tile = player.getTileUnderneath();
+        tile.checked = true;
+        const bool onFoot = !player.dead && !player.alienShip;
+        if (onFoot) {
+            tile.distances[PATH] = tile.distances[JUMP] = tile.distances[SEE] = tile.distances[BREAK] = 1;
+            if (!tile.metalTile && !tile.telepad) tile.distances[UNDERGROUND] = 1;
+        }
+        if ((onFoot || player.alienShip) && !tile.tall) tile.distances[FLY] = 1;
+        queue.push_back(&tile);
+    }
+
+    // Chasers find the way through one pair of telepads: the one whose pad is nearest to a player.
+    void seedThroughTelepads(const std::vector<Telepad*>& pads) {
+        float nearest = 1000;
+        Tile* exit = nullptr;
+        for (const Telepad* pad : pads) {
+            for (const Direction side : DIRECTIONS) {
+                if (const float distance = pad->getRelativeTile(side).distances[PATH]; distance < nearest) {
+                    nearest = distance;
+                    exit = &pad->otherTile();
+                }
+            }
+        }
+        if (!exit) return;
+        exit->distances[PATH] = nearest + 1;
+        queue.push_back(exit);
+    }
+
+    void spread() {
+        for (std::size_t next = 0; next < queue.size(); ++next) {
+            const Tile& from = *queue[next];
+            for (const Direction way : DIRECTIONS) {
+                if (const Cell to = from.cell.step(way); grid.contains(to)) offerStep(from, grid.getTile(to));
+            }
+            if (from.distances[JUMP] == UNREACHED) continue;
+            for (const Direction way : DIRECTIONS) {
+                if (const Cell to = from.cell.step(way, 2); grid.contains(to)) offerJump(from, grid.getTile(to));
+            }
+        }
+        queue.clear();
+    }
+
+private:
+    static bool isFloor(const Tile& tile) { return !tile.wall && !tile.telepad; }
+    static bool isPassable(const Tile& tile) {
+        const Walker* walker = tile.walker();
+        return !tile.itemInside || (walker && !walker->blocksWalkingField());
+    }
+
+    static bool lower(Tile& tile, Layer layer, float distance) {
+        if (tile.distances[layer] <= distance) return false;
+        tile.distances[layer] = distance;
+        return true;
+    }
+
+    void offerStep(const Tile& from, Tile& to) {
+        const auto offer = [&](Layer layer, float cost = 1) { return lower(to, layer, from.distances[layer] + cost); };
+        bool lowered = !to.tall && offer(FLY);
+        if (isFloor(to)) {
+            if (isPassable(to)) {
+                if (offer(PATH)) {
+                    to.distances[SEE] = to.distances[PATH];
+                    lowered = true;
+                }
+                lowered |= offer(JUMP);
+            }
+            lowered |= offer(SEE, to.ice() ? 2 : 1);
+            lowered |= offer(BREAK);
+            lowered |= !to.metalTile && offer(UNDERGROUND);
+        }
+        if (lowered) reach(to);
+    }
+
+    void offerJump(const Tile& from, Tile& to) {
+        const float distance = from.distances[JUMP] + JUMP_COST;
+        if (distance < to.distances[JUMP] && isFloor(to) && isPassable(to) && lower(to, JUMP, distance)) reach(to);
+    }
+
+    void reach(Tile& tile) {
+        tile.checked = true;
+        queue.push_back(&tile);
+    }
+
+    TileGrid& grid;
+    std::vector<Tile*> queue;
+};
+
+}  // namespace
+
+void floodDistances(Level& level) {
+    Flood flood(level.tileGrid);
+    for (const auto& player : level.players) flood.seed(*player);
+    flood.spread();
+    flood.seedThroughTelepads(level.telepadList);
+    flood.spread();
+}
+
+}  // namespace gelatrix

@@ -1,0 +1,110 @@
+#include "world/items.hpp"
+
+#include "world/controller.hpp"
+#include "world/enemies/alien_enemy.hpp"
+#include "world/enemies/alien_ship.hpp"
+#include "world/enemies/simple_enemy.hpp"
+#include "world/floors/campfire.hpp"
+#include "world/floors/pads.hpp"
+#include "world/floors/telepad.hpp"
+#include "world/fruit/collectible.hpp"
+#include "world/fruit/deadly_collectible.hpp"
+#include "world/fruit/teleporting_collectible.hpp"
+#include "world/ice_tile.hpp"
+#include "world/level.hpp"
+#include "world/scenery.hpp"
+#include "world/setpieces/mothership.hpp"
+
+namespace gelatrix {
+namespace {
+
+using Maker = std::function<void(Level&, Cell)>;
+
+// An active object of a kind and an art class, with any further arguments of its constructor.
+template <class Kind>
+Maker active(std::string_view artClass, auto... arguments) {
+    return [=](Level& level, Cell cell) { level.addActive<Kind>(artClass, cell, arguments...); };
+}
+
+template <class Kind>
+Maker drawn(std::string_view artClass, auto... arguments) {
+    return [=](Level& level, Cell cell) { level.addStatic<Kind>(artClass, cell, arguments...); };
+}
+
+Maker player(int number) {
+    return [=](Level& level, Cell cell) { level.addPlayer(cell, number); };
+}
+
+Maker flag(bool Tile::*member, bool value) {
+    return [=](Level& level, Cell cell) { level.tileGrid.getTile(cell).*member = value; };
+}
+
+const std::map<std::string_view, Maker>& makers() {
+    static const std::map<std::string_view, Maker> MAKERS{
+        {"1", player(1)},
+        {"2", player(2)},
+        {"player3", player(3)},
+        {"player4", player(4)},
+
+        // Fruit.
+        {"apple", active<Collectible>("CollectibleApple")},
+        {"coconut", active<Collectible>("CollectibleCoconut")},
+        {"peach", active<Collectible>("CollectiblePeach")},
+        {"pomegranate", active<Collectible>("CollectiblePomegranate")},
+        {"3", active<Collectible>("CollectibleBananas")},
+        {"4", active<Collectible>("CollectibleLemon")},
+        {"5", active<Collectible>("CollectibleOrange")},
+        {"6", active<Collectible>("CollectibleGrapes")},
+        {"7", active<Collectible>("CollectibleWatermelon")},
+        {"9", active<Collectible>("CollectibleStrawberry")},
+        {"cactusfruit", active<DeadlyCollectible>("CollectibleCactusFruit")},
+        {"12", active<TeleportingCollectible>("CollectibleCherries")},
+
+        // Enemies.
+        {"13", active<SimpleEnemy>("SimpleEnemy1", SimpleEnemy::Manner::WallFollower, 1.5)},
+        {"14", active<SimpleEnemy>("SimpleEnemy2", SimpleEnemy::Manner::Chaser, 3.0)},
+        {"15", active<SimpleEnemy>("SimpleEnemy3", SimpleEnemy::Manner::Wanderer, 1.0)},
+        {"16", active<SimpleEnemy>("SimpleEnemy4", SimpleEnemy::Manner::Chaser, 4.0)},
+        {"alien_enemy", active<AlienEnemy>("AlienEnemy")},
+        {"alien_ship", active<AlienShip>("AlienShip")},
+
+        // Floors.
+        {"24", drawn<ArrowTile>("ArrowTileLeft", Direction::Left)},
+        {"25", drawn<ArrowTile>("ArrowTileRight", Direction::Right)},
+        {"26", drawn<ArrowTile>("ArrowTileUp", Direction::Up)},
+        {"27", drawn<ArrowTile>("ArrowTileDown", Direction::Down)},
+        {"28", active<Campfire>("Campfire")},
+        {"29", active<FlamePad>("FlamePad")},
+        {"30", drawn<InvisibleTile>("InvisibleTile")},
+        {"power_pad", active<PowerPad>("PowerPad")},
+        {"icefloor", active<IceFloor>("IceFloor")},
+        {"telepad", active<Telepad>("Telepad")},
+        {"snowflake_pad", active<SnowflakePad>("SnowflakePad")},
+        {"goo_tile", active<GooTile>("GooTile")},
+
+        // The rest.
+        {"31", [](Level& level, Cell cell) { IceTile::lay(level, cell, IceTile::State::Static); }},
+        {"mothership",
+         [](Level& level, Cell) {
+             level.addActive<Mothership>("Mothership", {2, 0});
+         }},
+        {"no_duplicate_tile", flag(&Tile::allowDuplicate, false)},
+        {"tile_tall", flag(&Tile::tall, true)},
+    };
+    return MAKERS;
+}
+
+}  // namespace
+
+void placeItem(Level& level, const std::string& code, Cell cell) {
+    if (const auto maker = makers().find(code); maker != makers().end())
+        maker->second(level, cell);
+    else if (code.starts_with("metal_tile"))
+        placeScenery(level, code, cell);
+}
+
+bool isItemCode(std::string_view code) {
+    return makers().contains(code) || code.starts_with("metal_tile") || code == "border_tl" || code == "border_br";
+}
+
+}  // namespace gelatrix

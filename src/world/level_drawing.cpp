@@ -1,0 +1,71 @@
+#include <tuple>
+
+#include "world/level.hpp"
+#include "world/player/player.hpp"
+
+namespace gelatrix {
+namespace {
+
+constexpr Color SNOW = 0xF6FEFE;
+
+// No still picture or shadow reaches further than this from its object.
+constexpr Rect LARGEST_REACH{-3 * TILE_SIZE, -6 * TILE_SIZE, 13 * TILE_SIZE, 11 * TILE_SIZE};
+
+// Within a row, its fruit come first, then its other objects, then what stands above the row before.
+enum class Pass { Fruit, Others, AboveFormerRow };
+
+struct Entry {
+    int row;
+    Pass pass;
+    double y;
+    bool tall;
+    const Renderable* object;
+
+    bool operator<(const Entry& other) const {
+        return std::tie(row, pass, y, tall) < std::tie(other.row, other.pass, other.y, other.tall);
+    }
+};
+
+std::vector<Renderable*> inSight(const auto& objects, const Painter& painter) {
+    const Rect seen = painter.visibleArea();
+    const Rect near = Rect::between(seen.x - LARGEST_REACH.right(), seen.y - LARGEST_REACH.bottom(),
+                                    seen.right() - LARGEST_REACH.x, seen.bottom() - LARGEST_REACH.y);
+    std::vector<Renderable*> result;
+    for (const auto& object : objects) {
+        if (object->visible && (!object->isFastRender() || near.contains(object->position())))
+            result.push_back(object.get());
+    }
+    return result;
+}
+
+}  // namespace
+
+void Level::render(const Painter& painter) const {
+    const auto scenery = inSight(staticArray, painter);
+    const auto active = inSight(activeArray, painter);
+    const auto iceCreams = inSight(players, painter);
+
+    painter.fill(painter.visibleArea(), SNOW);
+    for (const auto& starfield : starfields) starfield->render(painter);
+    for (const auto* list : {&iceCreams, &active, &scenery}) {
+        for (const Renderable* object : *list) object->renderShadow(painter);
+    }
+    for (const Walker* worm : wormEnemyList) {
+        if (worm->below) worm->render(painter);
+    }
+
+    std::vector<Entry> entries;
+    for (const auto* list : {&scenery, &active, &iceCreams}) {
+        for (Renderable* object : *list) {
+            if (object->below && std::ranges::count(wormEnemyList, object) == 0) object->render(painter);
+            if (object->below && !object->above) continue;
+            const int row = std::clamp(object->drawingRow(), 0, tileGrid.gridHeight - 1);
+            const Pass pass = object->above ? Pass::AboveFormerRow : object->asFruit() ? Pass::Fruit : Pass::Others;
+            entries.push_back({row + object->above, pass, object->y, object->tall, object});
+        }
+    }
+    std::stable_sort(entries.begin(), entries.end());
+    for (const Entry& entry : entries) entry.object->render(painter);
+}
+
+}  // namespace gelatrix

@@ -1,0 +1,51 @@
+#include "world/renderable.hpp"
+
+#include "util/global.hpp"
+#include "world/level.hpp"
+
+namespace gelatrix {
+
+Tile& Renderable::getTileUnderneath() const {
+    return level.tileGrid.getTile(cell);
+}
+
+Tile& Renderable::getRelativeTile(Direction direction, int distance) const {
+    return level.tileGrid.getTile(cell.step(direction, distance));
+}
+
+void Renderable::setShadow(std::string_view shadowClass) {
+    shadow = &library().art(shadowClass).symbol;
+}
+
+void Renderable::setShadow(std::string_view shadowClass, Point anchor) {
+    setShadow(shadowClass);
+    shadowLocal = anchor;
+}
+
+Point Renderable::shadowSize() const {
+    return {shadow->bounds.width, shadow->bounds.height};
+}
+
+void Renderable::updateShadowAlpha() {
+    constexpr double FADE_STEP = 0.1;
+    shadowAlpha = Global::slide(shadowAlpha, shadowTarget, FADE_STEP);
+}
+
+void Renderable::render(const Painter& painter) const {
+    if (!visible) return;
+    const Painter here = painter.translated({x, y - altitude});
+    if (!fast) return paint(here.colored(colorTransform, alpha));
+    if (!still) still = &level.stills.look(className(), keyed);
+    here.draw(*still);
+}
+
+void Renderable::renderShadow(const Painter& painter) const {
+    if (!shadow || !visible || shadowAlpha <= 0) return;
+    const Painter here = painter.translated(position() + shadowLocal - shadowSize()).faded(shadowAlpha);
+    if (shadowMC)
+        shadowMC->paint(here);
+    else
+        here.draw(level.stills.shadow(*shadow));
+}
+
+}  // namespace gelatrix

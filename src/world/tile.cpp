@@ -1,0 +1,24 @@
+#include "world/tile.hpp"
+
+#include "world/fruit/collectible.hpp"
+#include "world/ice_tile.hpp"
+#include "world/player/player.hpp"
+
+namespace gelatrix {
+
+bool Tile::hasVisibleFruit() const {
+    return collectibleInside && collectibleInside->visible;
+}
+
+Player* Tile::realPlayer() const {
+    Player* occupant = player();
+    return occupant && !occupant->isClone() ? occupant : nullptr;
+}
+
+bool Tile::smashIce() const {
+    IceTile* block = wall ? nullptr : ice();
+    if (block) block->quickBreakBlock();
+    return block != nullptr;
+}
+
+}  // namespace gelatrix

@@ -1,0 +1,77 @@
+#include "world/walker.hpp"
+
+#include "world/floors/telepad.hpp"
+#include "world/level.hpp"
+#include "world/player/player.hpp"
+
+namespace gelatrix {
+
+Walker::Walker(const Art& art, Level& level, Cell cell) : Renderable(art, level, cell) {
+    placeOn(cell);
+    tall = true;
+    setShadow("PlayerShadow");
+    shadowLocal.x = 0;
+}
+
+void Walker::placeOn(Cell destination) {
+    cell = destination;
+    moveTo(cell.anchor());
+}
+
+void Walker::claimTile() {
+    getTileUnderneath().itemInside = this;
+}
+
+void Walker::releaseTile() {
+    if (Tile& tile = getTileUnderneath(); tile.itemInside == this) tile.itemInside = nullptr;
+}
+
+bool Walker::useTelepad() {
+    Telepad* pad = getTileUnderneath().telepad;
+    if (pad) pad->teleport(*this);
+    return pad != nullptr;
+}
+
+bool Walker::checkWalkable(Direction direction) {
+    const Tile& next = getRelativeTile(direction);
+    return !next.wall && (!next.itemInside || (next.player() && next.player()->dead));
+}
+
+void Walker::walk(Direction direction) {
+    moveDirection = level.tileGrid.contains(cell.step(direction)) ? direction : Direction::None;
+    if (!isMoving()) return;
+    if (altitude == 0) releaseTile();
+    cell = cell.step(direction);
+    if (altitude == 0) claimTile();
+}
+
+void Walker::walkOutOfWall(Direction direction) {
+    moveDirection = Direction::None;
+    walk(getRelativeTile(direction).wall ? reverseOf(direction) : direction);
+    walkedOutTimer = 1;
+}
+
+void Walker::movement() {
+    if (!isMoving()) return;
+    lastDirection = moveDirection;
+    if (!slideTowards(x, y, cell.anchor(), moveDirection, moveSpeed * speedFactor)) return;
+    moveDirection = Direction::None;
+    stepped();
+}
+
+void Walker::frameControl() {
+    if (!isMoving() && frameAction == "Walk")
+        gotoAndPlay("DownWalk");
+    else
+        showFacing(frameAction);
+}
+
+void Walker::showFacing(std::string_view action) {
+    if (lastDirection != Direction::None) shownFacing = lastDirection;
+    const std::string_view facing = facingWord(shownFacing);
+    const std::string_view shown = currentLabel();
+    if (!shown.starts_with(facing) || shown.substr(facing.size()) != action)
+        gotoAndPlay(std::string(facing).append(action));
+}
+
+}  // namespace gelatrix

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "world/renderable.hpp"
+
+namespace gelatrix {
+
+class AlienShip;
+
+// An object that steps from cell to cell. On the ground it claims a cell as it starts to enter it.
+class Walker : public Renderable {
+public:
+    // Each kind claims its start cell, or not, for itself.
+    Walker(const Art& art, Level& level, Cell cell);
+
+    double moveSpeed = 3;
+    double speedFactor = 1;                     // 2 on a power pad
+    Direction moveDirection = Direction::None;  // of the step under way
+    Direction lastDirection = Direction::Down;  // the facing
+    std::string_view frameAction = "Stand";     // with the facing before it, the label to show
+    std::vector<Cell> pathPoints;               // its patrol path, from the level file
+    int walkedOutTimer = 0;                     // set to 1 when it is shoved
+
+    bool isMoving() const { return moveDirection != Direction::None; }
+
+    virtual bool checkWalkable(Direction direction);
+    // Starts a step without asking whether it may; no step leaves the grid.
+    virtual void walk(Direction direction);
+    // A shove: a step that way or, if a wall is there, the other way.
+    void walkOutOfWall(Direction direction);
+    void placeOn(Cell destination);
+
+    // What it is to others.
+    virtual bool letsIn(const Player&) const { return false; }
+    virtual bool killsOnEntry(const Player&) const { return false; }
+    virtual bool blocksWalkingField() const { return false; }
+    virtual bool canJumpOver() const { return false; }
+    virtual bool lightsTelepads() const { return isMoving(); }
+    virtual void onPowerPad() { speedFactor = 2; }
+    virtual void onShipOverhead(AlienShip&) {}
+
+    int drawingRow() const override { return cell.y + aboveOtherObjectOnTile; }
+    Walker* asWalker() final { return this; }
+
+protected:
+    // Nothing this high or higher kills a player by sharing its cell.
+    static constexpr double HARMLESS_ALTITUDE = 20;
+
+    void claimTile();
+    void releaseTile();
+    // Returns whether a telepad under it sent it to its partner.
+    bool useTelepad();
+
+    // Moves on with the step under way, and calls `stepped` on arrival.
+    void movement();
+    virtual void stepped() {}
+
+    // Shows the facing and the action; at rest, the action "Walk" faces down.
+    virtual void frameControl();
+    void showFacing(std::string_view action);
+
+private:
+    Direction shownFacing = Direction::Down;
+};
+
+}  // namespace gelatrix

@@ -1,0 +1,2 @@
+# Every level file is what its plan says.
+scripts/make-levels --check
