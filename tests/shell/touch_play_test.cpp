@@ -6,10 +6,17 @@ namespace gelatrix {
 namespace {
 
 TEST(TouchPlay, ALevelIsPlayedRestartedWonAndFollowedByTheNextWithFingersAlone) {
-    Playground game{{"######", "#1..a#", "#....#", "#....#", "######"}};
+    Playground game{{
+        "######",
+        "#1..a#",
+        "#....#",
+        "#....#",
+        "######",
+    }};
     const auto tap = [&](const std::string& name) {
         const Point point = game.locate(name);
         game.stage().beginTouch(1, point);
+        game.wait(5);
         game.stage().endTouch(1, point);
         game.wait(2 * FRAME_RATE);
     };
@@ -22,7 +29,7 @@ TEST(TouchPlay, ALevelIsPlayedRestartedWonAndFollowedByTheNextWithFingersAlone) 
     EXPECT_THAT(game.sounds, testing::Contains("ice_wall"));
 
     tap("CogButton");
-    tap("resetApiIcon");
+    tap("Reset (|R@#FF33CC|)");
     game.wait(2 * FRAME_RATE);
     ASSERT_EQ(game.player().cell.y, 1);
 
