@@ -69,8 +69,8 @@ private:
     std::vector<Listener> hearing;
 };
 
-// Where a level is named by its number or by its file: the number, if it is one.
-std::optional<int> levelNumberIn(const std::string& word);
+// As a script writes it.
+std::string nameOf(KeyCode key);
 
 void writeFile(const std::filesystem::path& path, std::string_view bytes);
 
