@@ -72,6 +72,10 @@ private:
 // As a script writes it.
 std::string nameOf(KeyCode key);
 
+// The topmost visible object with that instance or class name, and the middle of it.
+DisplayObject* findIn(DisplayObject& object, std::string_view name);
+Point locateIn(Stage& stage, std::string_view name);
+
 void writeFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace gelatrix
