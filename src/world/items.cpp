@@ -3,6 +3,10 @@
 #include "world/controller.hpp"
 #include "world/enemies/alien_enemy.hpp"
 #include "world/enemies/alien_ship.hpp"
+#include "world/enemies/breaker_enemy.hpp"
+#include "world/enemies/cow_enemy.hpp"
+#include "world/enemies/drill_enemy.hpp"
+#include "world/enemies/sheriff_enemy.hpp"
 #include "world/enemies/simple_enemy.hpp"
 #include "world/floors/campfire.hpp"
 #include "world/floors/pads.hpp"
@@ -80,6 +84,13 @@ const std::map<std::string_view, Maker>& makers() {
         {"14", active<SimpleEnemy>("SimpleEnemy2", SimpleEnemy::Manner::Chaser, 3.0)},
         {"15", active<SimpleEnemy>("SimpleEnemy3", SimpleEnemy::Manner::Wanderer, 1.0)},
         {"16", active<SimpleEnemy>("SimpleEnemy4", SimpleEnemy::Manner::Chaser, 4.0)},
+        {"17", active<BreakerEnemy>("BlueBreakerEnemy", BreakerEnemy::Attack::Zap, 3.0)},
+        {"18", active<BreakerEnemy>("GreenBreakerEnemy", BreakerEnemy::Attack::Pound, 3.0)},
+        {"19", active<BreakerEnemy>("YellowBreakerEnemy", BreakerEnemy::Attack::Hammer, 2.0)},
+        {"cow_enemy", active<CowEnemy>("CowEnemy")},
+        {"drill_enemy", active<DrillEnemy>("DrillEnemy")},
+        {"sheriff_enemy", active<SheriffEnemy>("SheriffEnemy", Lawman::Type::Plain)},
+        {"sheriff_enemy_2", active<SheriffEnemy>("SheriffEnemyRed", Lawman::Type::Red)},
         {"alien_enemy", active<AlienEnemy>("AlienEnemy")},
         {"alien_ship", active<AlienShip>("AlienShip")},
 
