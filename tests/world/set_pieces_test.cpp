@@ -131,7 +131,7 @@ TEST(Tunnel, EachSectionHasItsWallsAndPassage) {
 }
 
 TEST(Mothership, CarriesTheGameOnInPlaceOfTheResult) {
-    for (const int number : {0, BrimoraGame::total_levels}) {
+    for (const int number : {0, BrimoraGame::total_levels}) {  // before the first level, and on the last
         Playground game{{"#####", "#1am#", "#####"},
                         {{'m', "mothership"}},
                         {.paths = {}, .pairs = {}, .levelNumber = number}};
