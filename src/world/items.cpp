@@ -3,7 +3,11 @@
 #include "world/controller.hpp"
 #include "world/enemies/alien_enemy.hpp"
 #include "world/enemies/alien_ship.hpp"
+#include "world/enemies/boot_enemy.hpp"
+#include "world/enemies/bucket_enemy.hpp"
 #include "world/enemies/simple_enemy.hpp"
+#include "world/enemies/sneezing_enemy.hpp"
+#include "world/enemies/sponge_enemy.hpp"
 #include "world/floors/campfire.hpp"
 #include "world/floors/pads.hpp"
 #include "world/floors/telepad.hpp"
@@ -67,6 +71,11 @@ const std::map<std::string_view, Maker>& makers() {
         {"16", active<SimpleEnemy>("SimpleEnemy4", SimpleEnemy::Manner::Chaser, 4.0)},
         {"alien_enemy", active<AlienEnemy>("AlienEnemy")},
         {"alien_ship", active<AlienShip>("AlienShip")},
+        {"boot_enemy", active<BootEnemy>("BootEnemy")},
+        {"bucket_enemy", active<BucketEnemy>("BucketEnemy", BucketEnemy::Manner::Chaser)},
+        {"bucket_enemy_2", active<BucketEnemy>("BucketEnemy", BucketEnemy::Manner::Wanderer)},
+        {"sponge_enemy", active<SpongeEnemy>("SpongeEnemy")},
+        {"sneezing_enemy", active<SneezingEnemy>("SneezingEnemy")},
 
         // Floors.
         {"24", drawn<ArrowTile>("ArrowTileLeft", Direction::Left)},
