@@ -21,11 +21,8 @@ void awaitLanding(Playground& game) {
 
 TEST(BootEnemy, AttacksOnlyInLineAndInRangeAndNotAtOnce) {
     const std::pair<Playground::Rows, bool> cases[] = {
-        {{"#bi1#"}, true},
-        {{"#bii1#"}, true},
-        {{"#", "1", "i", "b"}, true},
-        {{"#biii1#"}, false},
-        {{"#bii#", "###1#"}, false},
+        {{"#bi1#"}, true},    {{"#bii1#"}, true},          {{"#", "1", "i", "b"}, true},
+        {{"#biii1#"}, false}, {{"#bii#", "###1#"}, false},
     };
     for (const auto& [rows, attacks] : cases) {
         Playground game{rows, LEGEND};
