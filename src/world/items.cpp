@@ -3,6 +3,9 @@
 #include "world/controller.hpp"
 #include "world/enemies/alien_enemy.hpp"
 #include "world/enemies/alien_ship.hpp"
+#include "world/enemies/balloon_kid.hpp"
+#include "world/enemies/cactus_enemy.hpp"
+#include "world/enemies/egg_enemy.hpp"
 #include "world/enemies/simple_enemy.hpp"
 #include "world/floors/campfire.hpp"
 #include "world/floors/pads.hpp"
@@ -65,6 +68,11 @@ const std::map<std::string_view, Maker>& makers() {
         {"14", active<SimpleEnemy>("SimpleEnemy2", SimpleEnemy::Manner::Chaser, 3.0)},
         {"15", active<SimpleEnemy>("SimpleEnemy3", SimpleEnemy::Manner::Wanderer, 1.0)},
         {"16", active<SimpleEnemy>("SimpleEnemy4", SimpleEnemy::Manner::Chaser, 4.0)},
+        {"cactus_enemy", active<CactusEnemy>("CactusEnemy", 1)},
+        {"cactus_enemy_2", active<CactusEnemy>("CactusEnemy", 2)},
+        {"balloon_kid", active<BalloonKid>("BalloonKid", 1)},
+        {"balloon_kid_2", active<BalloonKid>("BalloonKid", 2)},
+        {"egg_enemy", active<EggEnemy>("EggEnemy")},
         {"alien_enemy", active<AlienEnemy>("AlienEnemy")},
         {"alien_ship", active<AlienShip>("AlienShip")},
 
