@@ -8,6 +8,8 @@
 #include "platform/log.hpp"
 #include "screens/bindings.hpp"
 #include "screens/main_timeline.hpp"
+#include "shell/vorbo_main.hpp"
+#include "standin/mobile_stand_ins.hpp"
 #include "ui/text_box.hpp"
 #include "util/key.hpp"
 #include "util/padora.hpp"
@@ -42,7 +44,9 @@ Application::Application(const Settings& settings, Host& host)
     game = std::make_unique<Game>(platform);
     if (!settings.levelXml.empty()) game->controller.levelXML = LevelDocument::load(settings.levelXml);
     bindLogos(platform.art, settings.makerUrl, settings.portalUrl);
-    platform.stage.addChild(platform.art.make<MainTimeline>("MainTimeline"));
+    mobile = std::make_unique<MobileStandIns>(platform);
+    shell_ = std::make_unique<VorboMain>(platform, Os::named(settings.platform), settings.shell, mobile->services(),
+                                         [this] { return platform.art.make<MainTimeline>("MainTimeline"); });
 }
 
 Application::~Application() {

@@ -5,6 +5,9 @@
 
 namespace gelatrix {
 
+class VorboMain;
+struct MobileStandIns;
+
 // The whole program, wired together. It owns all state: destroying it and making another gives a fresh game.
 class Application {
 public:
@@ -14,9 +17,13 @@ public:
 
     Platform platform;
 
+    const VorboMain& shell() const { return *shell_; }
+
 private:
     struct Game;
     std::unique_ptr<Game> game;
+    std::unique_ptr<MobileStandIns> mobile;
+    std::unique_ptr<VorboMain> shell_;
 };
 
 }  // namespace gelatrix

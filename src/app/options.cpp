@@ -15,6 +15,22 @@ void addAddress(CLI::App& commandLine, const std::string& name, std::string& add
     commandLine.add_option(name, address, description)->check(check)->type_name("URL");
 }
 
+void addShellOptions(CLI::App& commandLine, ShellSettings& shell) {
+    addAddress(commandLine, "--config-url", shell.urlJsonAndroid, "The remote configuration");
+    addAddress(commandLine, "--config-url-ios", shell.urlJsonIOS, "The remote configuration on iOS, if it is another");
+    addAddress(commandLine, "--store-url", shell.storeHost, "The host of the store's pages");
+
+    const auto addId = [&](const std::string& name, std::string& id, const std::string& description) {
+        commandLine.add_option(name, id, description)->type_name("ID")->capture_default_str();
+    };
+    AdIds& ads = shell.builtInAdIds;
+    addId("--app-id", shell.applicationId, "This version's id: a configuration that names another retires it");
+    addId("--ad-app-id", ads.application, "The ad network's id for the game, without a configuration");
+    addId("--ad-banner-id", ads.banner, "The banner unit, without a configuration");
+    addId("--ad-interstitial-id", ads.interstitial, "The interstitial unit, without a configuration");
+    addId("--ad-video-id", ads.videoGame, "The video network's id for the game, without a configuration");
+}
+
 }  // namespace
 
 void addGameOptions(CLI::App& commandLine, Settings& settings) {
@@ -29,13 +45,13 @@ void addGameOptions(CLI::App& commandLine, Settings& settings) {
         ->type_name("FILE");
     addAddress(commandLine, "--server", settings.server,
                "The high-score and account server; without one, a local table");
-    addAddress(commandLine, "--config-url", settings.configUrl, "The remote configuration");
     addAddress(commandLine, "--maker-url", settings.makerUrl, "The page that the maker's logo opens");
     addAddress(commandLine, "--portal-url", settings.portalUrl, "The page that the portal's logo opens");
     commandLine.add_option("--platform", settings.platform, "The system to behave as")
         ->check(CLI::IsMember({"desktop", "android", "ios"}));
     commandLine.add_flag("--phone-mode", settings.phoneMode, "Host the game for phone controllers");
     commandLine.add_flag("--verbose", settings.verbose, "Print trace lines");
+    addShellOptions(commandLine, settings.shell);
 }
 
 std::optional<int> parse(CLI::App& commandLine, int argc, const char* const* argv) {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "shell/shell_settings.hpp"
+
 namespace gelatrix {
 
 // Everything that the command line or a settings file can set. The defaults play the game offline.
@@ -13,7 +15,7 @@ struct Settings {
     std::optional<std::uint64_t> seed;
     std::filesystem::path levelXml;
     std::string server;
-    std::string configUrl;
+    ShellSettings shell;
     std::string makerUrl;
     std::string portalUrl;
     std::string platform = "desktop";

@@ -6,7 +6,10 @@
 #include "game/simple_button.hpp"
 #include "game/transition.hpp"
 #include "screens/instructions.hpp"
+#include "screens/level_start_button.hpp"
 #include "screens/load_progress.hpp"
+#include "screens/player_window.hpp"
+#include "screens/player_window_buttons.hpp"
 #include "screens/title_screen.hpp"
 
 namespace gelatrix {
@@ -44,6 +47,15 @@ void bindNavigation(ArtLibrary& art) {
     art.bind<InstructionsNavigationButton>("InstructionsBack");
 }
 
+void bindSelection(ArtLibrary& art) {
+    art.bind<PlayerWindow>("player_window");
+    art.bind<PlayerSelectArrow>("player_arrow_left", PlayerSelectArrow::LEFT);
+    art.bind<PlayerSelectArrow>("player_arrow_right", PlayerSelectArrow::RIGHT);
+    art.bind<SimpleButton>("PlayerCancelButton", &PlayerWindow::resetAll);
+    art.bind<GoButton>("GoButton");
+    art.bind<LevelStartButton>("LevelStartButton");
+}
+
 }  // namespace
 
 void bindLogos(ArtLibrary& art, const std::string& makerUrl, const std::string& portalUrl) {
@@ -57,6 +69,7 @@ void bindScreens(ArtLibrary& art) {
     art.bind<Transition>("Transition");
     art.bind<SimpleButton>("CogButton", [] { CogAPI::dispatchEvent(ApiEvent::MENU_OPEN); });
     bindNavigation(art);
+    bindSelection(art);
 }
 
 }  // namespace gelatrix

@@ -5,6 +5,7 @@
 #include "game/score.hpp"
 #include "game/transition.hpp"
 #include "platform/embedded.hpp"
+#include "screens/level_start_button.hpp"
 #include "ui/text_box.hpp"
 #include "util/global.hpp"
 #include "util/key.hpp"
@@ -43,6 +44,8 @@ void MainTimeline::frameScript() {
     } else if (screen == "title_screen") {
         child("holder1").visible = true;
         Key::init(*stage());
+    } else if (screen == "level_select") {
+        initButtons();
     } else if (screen == "game") {
         Controller::startGame(child("content"));
         stage()->quality = Quality::Low;
@@ -55,6 +58,13 @@ void MainTimeline::frameScript() {
         if (playsMenuMusic) BrimoraGame::sound_manager().playMusic(SoundManager::MENU);
         if (!event.empty()) stage()->dispatchEvent(event);
     }
+}
+
+void MainTimeline::initButtons() {
+    const Store store = BrimoraGame::getSharedObject();
+    // The finale has no button: it is reached only by going on from the level before it.
+    for (int level = 1; level < BrimoraGame::total_levels; ++level)
+        child<LevelStartButton>("button" + std::to_string(level)).init(store);
 }
 
 void MainTimeline::buildOptionsMenu() {

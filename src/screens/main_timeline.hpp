@@ -13,6 +13,7 @@ public:
 private:
     void frameScript() override;
 
+    void initButtons();
     void buildOptionsMenu();
     void onOptionsMenuReady();
     static void onButton(const ApiEvent& event);

@@ -18,6 +18,8 @@ Settings withDefaults(Settings settings, const ScratchFolder& scratch) {
     return settings;
 }
 
+}  // namespace
+
 DisplayObject* findIn(DisplayObject& object, std::string_view name) {
     if (!object.visible) return nullptr;
     if (object.name == name || (object.asClip() && object.asClip()->className() == name)) return &object;
@@ -29,7 +31,12 @@ DisplayObject* findIn(DisplayObject& object, std::string_view name) {
     return nullptr;
 }
 
-}  // namespace
+Point locateIn(Stage& stage, std::string_view name) {
+    const DisplayObject* object = findIn(stage, name);
+    if (!object) throw std::runtime_error(fmt::format("nothing visible is called {}", name));
+    const Rect bounds = object->toStage() * object->bounds();
+    return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+}
 
 Driver::Driver(Settings settings) : application(withDefaults(std::move(settings), scratch), host) {
     levelOfTheSettings = Controller::instance().levelXML;
@@ -103,10 +110,7 @@ DisplayObject* Driver::findVisible(std::string_view name) {
 }
 
 Point Driver::locate(std::string_view name) {
-    const DisplayObject* object = findVisible(name);
-    if (!object) throw std::runtime_error(fmt::format("nothing visible is called {}", name));
-    const Rect bounds = object->toStage() * object->bounds();
-    return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    return locateIn(stage(), name);
 }
 
 const Surface& Driver::picture() {

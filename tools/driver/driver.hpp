@@ -69,8 +69,12 @@ private:
     std::vector<Listener> hearing;
 };
 
-// Where a level is named by its number or by its file: the number, if it is one.
-std::optional<int> levelNumberIn(const std::string& word);
+// As a script writes it.
+std::string nameOf(KeyCode key);
+
+// The topmost visible object with that instance or class name, and the middle of it.
+DisplayObject* findIn(DisplayObject& object, std::string_view name);
+Point locateIn(Stage& stage, std::string_view name);
 
 void writeFile(const std::filesystem::path& path, std::string_view bytes);
 

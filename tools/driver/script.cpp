@@ -16,21 +16,26 @@ Number number(const std::string& word) {
     return value;
 }
 
-KeyCode keyCalled(const std::string& name) {
-    static const std::map<std::string, KeyCode> NAMED{
-        {"Left", KeyCode::Left},     {"Right", KeyCode::Right}, {"Up", KeyCode::Up},
-        {"Down", KeyCode::Down},     {"Space", KeyCode::Space}, {"Backspace", KeyCode::Backspace},
-        {"Delete", KeyCode::Delete},
-    };
-    if (name.size() == 1 && std::isupper(name[0])) return static_cast<KeyCode>(name[0]);
-    if (!NAMED.contains(name)) throw std::runtime_error("no such key: " + name);
-    return NAMED.at(name);
+constexpr std::pair<std::string_view, KeyCode> NAMED_KEYS[] = {
+    {"Left", KeyCode::Left},   {"Right", KeyCode::Right},         {"Up", KeyCode::Up},         {"Down", KeyCode::Down},
+    {"Space", KeyCode::Space}, {"Backspace", KeyCode::Backspace}, {"Delete", KeyCode::Delete},
+};
+
+KeyCode keyCalled(const std::string& word) {
+    if (word.size() == 1 && std::isupper(word[0])) return static_cast<KeyCode>(word[0]);
+    for (const auto& [name, key] : NAMED_KEYS) {
+        if (name == word) return key;
+    }
+    throw std::runtime_error("no such key: " + word);
 }
 
 }  // namespace
 
-std::optional<int> levelNumberIn(const std::string& word) {
-    return std::ranges::all_of(word, isdigit) ? std::optional(number<int>(word)) : std::nullopt;
+std::string nameOf(KeyCode wanted) {
+    for (const auto& [name, key] : NAMED_KEYS) {
+        if (key == wanted) return std::string(name);
+    }
+    return {static_cast<char>(wanted)};
 }
 
 void Driver::run(std::istream& script, std::ostream& output) {
@@ -71,8 +76,7 @@ void Driver::execute(const std::vector<std::string>& words, std::ostream& output
         if (words[1] != "1" && words[1] != "2") throw std::runtime_error("the keyboard has room for 1 or 2 players");
         players = number<int>(words[1]);
     } else if (is("start", 1)) {
-        const auto levelNumber = levelNumberIn(words[1]);
-        levelNumber ? start(*levelNumber) : start(LevelDocument::load(words[1]));
+        std::ranges::all_of(words[1], isdigit) ? start(number<int>(words[1])) : start(LevelDocument::load(words[1]));
     } else if (is("down", 1)) {
         stage().pressKey(keyCalled(words[1]));
     } else if (is("up", 1)) {

@@ -3,6 +3,7 @@
 #include "driver/driver.hpp"
 #include "game/brimora_game.hpp"
 #include "game/score.hpp"
+#include "shell/vorbo_main.hpp"
 #include "world/controller.hpp"
 #include "world/hud/ingame_popup.hpp"
 #include "world/level.hpp"
@@ -41,14 +42,15 @@ Json describeObjects(const Level& level) {
     return list;
 }
 
-constexpr std::string_view FIELDS[] = {"screen", "level",  "frame", "wave",    "score",
-                                       "popup",  "paused", "won",   "players", "objects"};
+constexpr std::string_view FIELDS[] = {"screen", "overlay", "level", "frame",   "wave",   "score",
+                                       "popup",  "paused",  "won",   "players", "objects"};
 
-Json valueOf(std::string_view field) {
+Json valueOf(std::string_view field, const Application& application) {
     if (std::ranges::count(FIELDS, field) == 0)
         throw std::runtime_error(std::string("the state has no field ").append(field));
     const Controller& game = Controller::instance();
     if (field == "screen") return BrimoraGame::timeline().currentLabel();
+    if (field == "overlay") return application.shell().overlayState();
     if (field == "score") return Score::value();
     if (!game.level) return field == "paused" ? Json(game.gamePaused) : Json();
 
@@ -65,13 +67,13 @@ Json valueOf(std::string_view field) {
 
 std::string Driver::state() {
     Json state;
-    for (const std::string_view name : FIELDS) state[std::string(name)] = valueOf(name);
+    for (const std::string_view name : FIELDS) state[std::string(name)] = valueOf(name, application);
     state["sounds"] = std::exchange(sounds, {});
     return state.dump();
 }
 
 std::string Driver::field(const std::string& name) {
-    const Json value = valueOf(name);
+    const Json value = valueOf(name, application);
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
 

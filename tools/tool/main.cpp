@@ -1,5 +1,7 @@
 // The developers' companion to the game. See docs/tools.md.
 
+#include <fmt/core.h>
+
 #include <CLI/CLI.hpp>
 
 #include "app/options.hpp"
@@ -7,6 +9,7 @@
 #include "map.hpp"
 #include "platform/log.hpp"
 #include "sheet.hpp"
+#include "solver/solver.hpp"
 
 using namespace gelatrix;
 
@@ -76,6 +79,38 @@ int map(Arguments& arguments) {
     return 0;
 }
 
+int solve(Arguments& arguments) {
+    Game game;
+    int attempts = 3000;
+    CLI::App& options = arguments.options;
+    options.add_option("level", game.level, "A level's number or file")->required();
+    options.add_option("--players", game.players)->check(CLI::Range(1, 2));
+    options.add_option("--seed", game.seed);
+    options.add_option("--attempts", attempts, "How often it may back up")->capture_default_str();
+    if (const auto status = arguments.parse()) return *status;
+
+    const Solution solution = gelatrix::solve(game, attempts);
+    if (!solution.tape)
+        throw std::runtime_error(fmt::format("no win found; at best {} fruit were left", solution.fruitLeft));
+    fmt::print("# The last fruit falls on frame {}. Attempts: {}.\n{}", solution.frames, solution.attempts,
+               *solution.tape);
+    return 0;
+}
+
+int challenge(Arguments& arguments) {
+    std::vector<std::string> levels;
+    int seeds = 20;
+    arguments.options.add_option("level", levels, "Levels' numbers or files")->required();
+    arguments.options.add_option("--seeds", seeds)->capture_default_str();
+    if (const auto status = arguments.parse()) return *status;
+
+    for (const std::string& level : levels) {
+        fmt::print("{} careless {} careful {} of {}\n", level, countWins(level, Temper::careless(), seeds),
+                   countWins(level, Temper::careful(), seeds), seeds);
+    }
+    return 0;
+}
+
 constexpr struct {
     std::string_view name;
     const char* description;
@@ -84,6 +119,8 @@ constexpr struct {
     {"drive", "Runs a script against the game, with no window", drive},
     {"sheet", "Draws a contact sheet of art classes", sheet},
     {"map", "Draws a whole level, with the fruit of every wave", map},
+    {"solve", "Plays a level until it wins, and prints the tape", solve},
+    {"challenge", "Counts the wins of a careless and of a careful player", challenge},
 };
 
 }  // namespace

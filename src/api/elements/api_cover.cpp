@@ -12,7 +12,8 @@ ApiCover::ApiCover(const Art& art, Brimora_API& menu) : Clip(art), menu(menu) {
 
 void ApiCover::onAddedToStage(Stage& stage) {
     const auto fadeOn = [&](std::string_view event, const Tween& tween) {
-        whileOnStage(menu.addEventListener(event, [this, &stage, tween](const ApiEvent&) {
+        whileOnStage(menu.addEventListener(event, [this, &stage, event, tween](const ApiEvent&) {
+            closing = event == ApiEvent::MENU_CLOSE;
             stage.tweens.cancel(*this);
             stage.tweens.add(*this, tween);
         }));
@@ -22,7 +23,7 @@ void ApiCover::onAddedToStage(Stage& stage) {
 }
 
 void ApiCover::onPointer(PointerEvent event) {
-    if (event == PointerEvent::Click && menu.isOpen) menu.dispatchEvent(ApiEvent::MENU_CLOSE, {"cover_click"});
+    if (event == PointerEvent::Click && !closing) menu.dispatchEvent(ApiEvent::MENU_CLOSE, {"cover_click"});
 }
 
 }  // namespace gelatrix

@@ -15,6 +15,7 @@ private:
     void onAddedToStage(Stage& stage) override;
 
     Brimora_API& menu;
+    bool closing = false;  // a further click would start the closing all over again
 };
 
 }  // namespace gelatrix

@@ -18,7 +18,18 @@ Stage::~Stage() {
 }
 
 void Stage::setVisibleArea(const Rect& area) {
-    if (std::exchange(visibleArea_, area) != area) resized.emit();
+    // It widens as much as it grows taller, so as to keep the window's shape.
+    const double strips = stripAbove + stripBelow;
+    const double margin = area.empty() ? 0 : std::round(strips * area.width / area.height / 2);
+    const Rect shown{area.x - margin, area.y - stripAbove, area.width + 2 * margin, area.height + strips};
+    safeArea_ = area;
+    if (std::exchange(visibleArea_, shown) != shown) resized.emit();
+}
+
+void Stage::reserveStrips(double above, double below) {
+    stripAbove = above;
+    stripBelow = below;
+    setVisibleArea(safeArea_);
 }
 
 Listener Stage::after(std::chrono::milliseconds delay, std::function<void()> action) {

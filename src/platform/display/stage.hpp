@@ -36,6 +36,10 @@ public:
     const Rect& visibleArea() const { return visibleArea_; }
     void setVisibleArea(const Rect& area);
 
+    // Makes the window show a strip more above and below the area that was set, which stays as the safe area.
+    void reserveStrips(double above, double below);
+    const Rect& safeArea() const { return safeArea_; }
+
     // Calls `action` between frames once that much clock time has passed.
     Listener after(std::chrono::milliseconds delay, std::function<void()> action);
     bool hasTimers() const { return !timers.empty(); }
@@ -75,6 +79,9 @@ private:
     void updateHover();
 
     Rect visibleArea_;
+    Rect safeArea_;
+    double stripAbove = 0;
+    double stripBelow = 0;
     Children retired;
 
     std::chrono::milliseconds now{0};

@@ -34,6 +34,14 @@ std::optional<KeyCode> toKeyCode(const SDL_Keysym& key) {
     return {};
 }
 
+void showMessageBox(const Alert& alert, SDL_Window* parent) {
+    const SDL_MessageBoxButtonData button{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, alert.button.c_str()};
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, parent, alert.title.c_str(),
+                                 alert.message.c_str(),      1,      &button};
+    int pressed = 0;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0) warn(fmt::format("{}: {}", alert.title, alert.message));
+}
+
 }  // namespace
 
 WindowHost::WindowHost(Framing framing) : framing(std::move(framing)), hand(nullptr, SDL_FreeCursor) {}
@@ -100,7 +108,7 @@ void WindowHost::run(Platform& platform) {
         platform.step();
         audio.update(stage.frameRate > 0);
         show(stage);
-        showAlerts();
+        showAlerts(platform.http);
 
         if (stage.frameRate == 0 && !platform.http.busy() && !stage.hasTimers() && !isQuitting())
             SDL_WaitEvent(nullptr);
@@ -163,14 +171,20 @@ void WindowHost::show(Stage& stage) {
     if (!changed.empty()) presenter->present(picture, changed);
 }
 
-void WindowHost::showAlerts() {
+void WindowHost::showAlerts(Http& http) {
     for (; !alerts.empty(); alerts.pop_front()) {
         const Alert& alert = alerts.front();
-        const SDL_MessageBoxButtonData button{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, alert.button.c_str()};
-        const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window, alert.title.c_str(),
-                                     alert.message.c_str(),      1,      &button};
-        int pressed = 0;
-        if (SDL_ShowMessageBox(&box, &pressed) != 0) warn(fmt::format("{}: {}", alert.title, alert.message));
+        {
+            // The box holds this thread for as long as it is up, so another has the game to itself and delivers
+            // the replies under way. They would be lost if the alert ended the program.
+            const std::jthread courier([&http](const std::stop_token& stop) {
+                while (http.busy() && !stop.stop_requested()) {
+                    http.wait(50ms);
+                    http.poll();
+                }
+            });
+            showMessageBox(alert, window);
+        }
         if (alert.onClose) alert.onClose();
     }
 }

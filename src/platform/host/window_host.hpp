@@ -43,7 +43,7 @@ private:
     void handle(const SDL_Event& event, Stage& stage);
     Rect frame() const;
     void show(Stage& stage);
-    void showAlerts();
+    void showAlerts(Http& http);
 
     const Clock::time_point started = Clock::now();
     Framing framing;

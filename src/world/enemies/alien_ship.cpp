@@ -101,13 +101,12 @@ void AlienShip::steer(Direction direction) {
     if (noControlTimer == 0 && !isMoving() && checkWalkable(direction)) walk(direction);
 }
 
-bool AlienShip::checkWalkable(Direction direction) {
-    const Cell next = cell.step(direction);
+bool AlienShip::canHoverOver(Cell next) const {
     const bool inner = level.tileGrid.contains(next + Cell{-1, -1}) && level.tileGrid.contains(next + Cell{1, 1});
     const auto crowds = [&](const AlienShip* other) {
         return other != this && other->cell.y == next.y && std::abs(other->cell.x - next.x) <= 1;
     };
-    const Tile& tile = getRelativeTile(direction);
+    const Tile& tile = level.tileGrid.getTile(next);
     return inner && !(tile.wall && tile.tall) && std::ranges::none_of(level.alienShipList, crowds);
 }
 

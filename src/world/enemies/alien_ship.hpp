@@ -29,7 +29,8 @@ public:
     void forget(const Player& player);
 
     void update() override;
-    bool checkWalkable(Direction direction) override;
+    bool canHoverOver(Cell next) const;
+    bool checkWalkable(Direction direction) override { return canHoverOver(cell.step(direction)); }
     void walk(Direction direction) override;
 
 private:

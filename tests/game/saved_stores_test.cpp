@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "support/menu_driver.hpp"
+
+namespace gelatrix {
+namespace {
+
+std::vector<int> unlockedLevels() {
+    std::vector<int> levels;
+    for (int level = 1; level <= BrimoraGame::total_levels; ++level) {
+        if (BrimoraGame::getLevelUnlocked(level)) levels.push_back(level);
+    }
+    return levels;
+}
+
+TEST(SavedStores, AFirstStartHasDefaultsAndWritesNothing) {
+    ScratchFolder saves;
+    MenuDriver game(saves.path);
+    EXPECT_TRUE(BrimoraGame::music() && BrimoraGame::sfx());
+    EXPECT_EQ(unlockedLevels(), std::vector{1});
+    EXPECT_FALSE(exists(saves.path / "so_gelatrix3.json") || exists(saves.path / "so_gelatrix31.json"));
+}
+
+TEST(SavedStores, UnlocksAndBothSwitchesSurviveARestart) {
+    ScratchFolder saves;
+    {
+        MenuDriver game(saves.path);
+        for (const int level : {5, 42, 3}) BrimoraGame::setLevelUnlocked(level);
+        game.openOptions();
+        game.click("Music: ");
+        game.click("Sound: ");
+    }
+    MenuDriver game(saves.path);
+    EXPECT_EQ(unlockedLevels(), (std::vector{1, 3, 5}));
+    BrimoraGame::sound_manager().playSound("ice_wall");
+    BrimoraGame::effects().playSound("wall_hit");
+    EXPECT_EQ(game.platform().mixer.busyChannels(), 0);
+    game.openOptions();
+    EXPECT_TRUE(game.findVisible("musicoffApiIcon") && game.findVisible("soundoffApiIcon"));
+
+    game.click("Music: ");
+    EXPECT_EQ(game.platform().mixer.busyChannels(), 1);
+    EXPECT_TRUE(BrimoraGame::music() && !BrimoraGame::sfx());
+}
+
+TEST(SavedStores, AKeyOfTheWrongTypeReadsAsItsDefaultAndTheOthersAreKept) {
+    ScratchFolder saves;
+    writeFile(saves.path / "so_gelatrix3.json", R"({"musicon": "no", "sfxon": false})");
+    writeFile(saves.path / "so_gelatrix31.json", R"({"levels_unlocked": 7, "other": true})");
+    MenuDriver game(saves.path);
+    EXPECT_TRUE(BrimoraGame::music());
+    EXPECT_EQ(unlockedLevels(), std::vector{1});
+
+    BrimoraGame::sound_manager().toggleMusic();
+    BrimoraGame::setLevelUnlocked(2);
+    EXPECT_FALSE(BrimoraGame::music() || BrimoraGame::sfx());
+    EXPECT_EQ(unlockedLevels(), (std::vector{1, 2}));
+    EXPECT_EQ(BrimoraGame::getSharedObject().get<bool>("other"), true);
+}
+
+}  // namespace
+}  // namespace gelatrix

@@ -1,0 +1,65 @@
+#include "ui/text_box.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/embedded.hpp"
+
+namespace gelatrix {
+namespace {
+
+struct Lettering : testing::Test {
+    ArtLibrary art{*embeddedFile("art.pack")};
+    GlyphSet glyphs{art, "GelatrixWhite"};
+
+    std::vector<TextBox::Line> layOut(const std::string& text, const TextBox::Format& format = {}) const {
+        TextBox box(glyphs, format);
+        box.setText(text);
+        return box.lines();
+    }
+    double widthOf(const std::string& text, const TextBox::Format& format = {}) const {
+        return layOut(text, format).front().width;
+    }
+};
+
+TEST_F(Lettering, EverySetHasEveryCharacter) {
+    for (const char* setId : {"GelatrixWhite", "GelatrixRed", "GelatrixYellow"}) {
+        const GlyphSet set(art, setId);
+        for (const char character : std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.?,!\\/=+()-\":_'@&$*;%~{}"))
+            EXPECT_TRUE(set.find({&character, 1})) << setId << ' ' << character;
+        EXPECT_TRUE(set.find("£"));
+        EXPECT_FALSE(set.find(" "));
+    }
+}
+
+TEST_F(Lettering, UsesCapitalsAndLeavesOneGapForAnUnknownCharacter) {
+    EXPECT_EQ(layOut("total")[0].glyphs, layOut("TOTAL")[0].glyphs);
+    EXPECT_EQ(layOut("aéb")[0].glyphs, layOut("A B")[0].glyphs);
+    EXPECT_DOUBLE_EQ(widthOf("A B", {.scale = 2, .whitespaceWidth = 8}), 2 * (widthOf("A") + 8 + widthOf("B")));
+}
+
+TEST_F(Lettering, ScalesTrackingAndKerningAlikeInPlacesAndWidths) {
+    const Glyph& a = *glyphs.find("A");
+    ASSERT_NE(a.kerning, 0);
+    const TextBox::Line line = layOut("AV", {.tracking = 5, .scale = 3})[0];
+    EXPECT_DOUBLE_EQ(line.glyphs[1].second, 3 * (a.width + a.kerning + 5));
+    EXPECT_DOUBLE_EQ(line.width, line.glyphs[1].second + 3 * glyphs.find("V")->width);
+}
+
+TEST_F(Lettering, BreaksLinesAtBarsAndBetweenWords) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"", {""}},
+        {"ice|cream\n\rcone", {"ice", "cream", "", "cone"}},
+        {"ice ice ice ice ice", {"ice ice", "ice ice", "ice"}},
+        {"a knickerbocker b", {"a", "knickerbocker", "b"}},
+        {"knickerbocker", {"knickerbocker"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        const auto lines = layOut(text, {.width = widthOf("ice ice") + 1, .wordWrap = true});
+        ASSERT_EQ(lines.size(), expected.size()) << text;
+        for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_DOUBLE_EQ(lines[i].width, widthOf(expected[i])) << text;
+    }
+    EXPECT_EQ(layOut("ice ice ice", {.width = 10}).size(), 1);
+}
+
+}  // namespace
+}  // namespace gelatrix

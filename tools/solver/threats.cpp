@@ -1,0 +1,58 @@
+#include "solver/threats.hpp"
+
+#include "world/enemies/alien_ship.hpp"
+#include "world/level.hpp"
+
+namespace gelatrix {
+namespace {
+
+constexpr float HORIZON = 90;
+constexpr float THROUGH_ICE = 45;
+constexpr double CHARGING_SPEED = 8;  // anything faster goes straight on
+constexpr double FLYING = 20;
+constexpr double ABOUT_TO_LAND = 300;
+
+void spread(Walker& threat, TileGrid& grid, CellMap<float>& soonest) {
+    const double speed = std::max(threat.moveSpeed * threat.speedFactor, 2.0);
+    const auto stepFrames = static_cast<float>(TILE_SIZE / speed);
+    const Point left = threat.cell.anchor() - threat.position();
+    const auto arrival = static_cast<float>(std::min(std::abs(left.x) + std::abs(left.y), double{TILE_SIZE}) / speed);
+
+    CellMap<float> frames(grid, UNREACHED);
+    Frontier frontier;
+    frontier.push(frames[threat.cell] = arrival - stepFrames, threat.cell);
+    while (!frontier.empty()) {
+        const auto [time, cell] = frontier.pop();
+        if (time > frames[cell]) continue;
+        soonest[cell] = std::min(soonest[cell], std::max(time, 0.0F));
+        for (const Direction way : DIRECTIONS) {
+            const Tile& next = grid.getTile(cell.step(way));
+            if (speed > CHARGING_SPEED && way != threat.lastDirection) continue;
+            if (threat.altitude >= FLYING ? next.tall : next.wall) continue;
+            const float then = time + stepFrames + (next.ice() && threat.altitude == 0 ? THROUGH_ICE : 0);
+            if (then < std::min(frames[next.cell], HORIZON)) frontier.push(frames[next.cell] = then, next.cell);
+        }
+    }
+}
+
+}  // namespace
+
+bool looksDangerous(Walker& walker) {
+    return !walker.dead && !walker.canJumpOver() && !dynamic_cast<AlienShip*>(&walker);
+}
+
+CellMap<float> framesUntilDanger(Level& level) {
+    CellMap<float> soonest(level.tileGrid, HORIZON);
+    for (const auto& object : level.activeArray) {
+        Walker* walker = object->asWalker();
+        if (!walker || !level.tileGrid.contains(walker->cell) || !looksDangerous(*walker)) continue;
+        if (walker->className().starts_with("particle")) {
+            if (walker->currentLabel() == "Fall" && walker->altitude < ABOUT_TO_LAND) soonest[walker->cell] = 0;
+        } else {
+            spread(*walker, level.tileGrid, soonest);
+        }
+    }
+    return soonest;
+}
+
+}  // namespace gelatrix
