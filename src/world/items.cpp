@@ -10,8 +10,14 @@
 #include "world/floors/campfire.hpp"
 #include "world/floors/pads.hpp"
 #include "world/floors/telepad.hpp"
+#include "world/fruit/burrying_collectible.hpp"
 #include "world/fruit/collectible.hpp"
 #include "world/fruit/deadly_collectible.hpp"
+#include "world/fruit/ice_drilling_collectible.hpp"
+#include "world/fruit/ice_melting_collectible.hpp"
+#include "world/fruit/jumping_collectible.hpp"
+#include "world/fruit/scared_collectible.hpp"
+#include "world/fruit/splitting_collectible.hpp"
 #include "world/fruit/teleporting_collectible.hpp"
 #include "world/ice_tile.hpp"
 #include "world/level.hpp"
@@ -62,6 +68,15 @@ const std::map<std::string_view, Maker>& makers() {
         {"9", active<Collectible>("CollectibleStrawberry")},
         {"cactusfruit", active<DeadlyCollectible>("CollectibleCactusFruit")},
         {"12", active<TeleportingCollectible>("CollectibleCherries")},
+        {"8", active<ScaredCollectible>("CollectibleKiwi", 2.0)},
+        {"avocado", active<ScaredCollectible>("CollectibleAvocado", 5.0)},
+        {"10", active<ScaredCollectible>("CollectiblePear", 6.0)},
+        {"dragonfruit", active<ScaredCollectible>("CollectibleDragonFruit", 5.0, ScaredCollectible::FLYING)},
+        {"blueberry", active<SplittingCollectible>("CollectibleBlueberry")},
+        {"carrot", active<BurryingCollectible>("CollectibleCarrot")},
+        {"chilli", active<IceMeltingCollectible>("CollectibleChilli")},
+        {"coffee", active<IceDrillingCollectible>("CollectibleCoffee")},
+        {"11", active<JumpingCollectible>("CollectiblePineapple")},
 
         // Enemies.
         {"13", active<SimpleEnemy>("SimpleEnemy1", SimpleEnemy::Manner::WallFollower, 1.5)},

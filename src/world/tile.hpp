@@ -53,6 +53,7 @@ struct Tile {
     float distance(Field field) const { return distances[static_cast<int>(field)]; }
     bool isPad() const { return type != FloorType::None; }
     bool isEmpty() const { return !wall && !itemInside; }
+    bool isEmptyOrIce() const { return !wall && (!itemInside || ice()); }
     bool hasVisibleFruit() const;
 
     // The occupant, if it is of that kind.

@@ -53,7 +53,7 @@ Tile* TileGrid::pickTile(const std::function<bool(const Tile&)>& test) {
 }
 
 Tile* TileGrid::getRandomTile() {
-    return pickTile([](const Tile& tile) { return !tile.wall && (!tile.itemInside || tile.ice()); });
+    return pickTile(&Tile::isEmptyOrIce);
 }
 
 Tile* TileGrid::getRandomEmptyTile() {

@@ -94,7 +94,7 @@ void Collectible::showCollect() {
 bool Collectible::showComingOrGoing() {
     if (appearing)
         gotoAndPlay("Appear");
-    else if (beamCollectedTimer > 0)
+    else if (isBeamedUp())
         gotoAndPlay("Normal");
     else if (collected)
         showCollect();

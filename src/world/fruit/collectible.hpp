@@ -53,6 +53,7 @@ protected:
     bool showComingOrGoing();
     void showCollect();
     bool isFrozen() const;
+    bool isBeamedUp() const { return beamCollectedTimer > 0; }
 
     void claimTile();
     void releaseTile();

@@ -1,0 +1,31 @@
+#include "world/fruit/scared_collectible.hpp"
+
+#include "world/level.hpp"
+
+namespace gelatrix {
+
+ScaredCollectible::ScaredCollectible(const Art& art, Level& level, Cell cell, double speed, double height)
+    : WalkingCollectible(art, level, cell, speed, height) {
+    if (altitude > 0) level.dragonFruitList.push_back(this);
+}
+
+void ScaredCollectible::update() {
+    WalkingCollectible::update();
+    if (isAtRest()) nextStep();
+}
+
+void ScaredCollectible::nextStep() {
+    if (const auto way = findEscape(altitude > 0 ? Field::Fly : Field::Path))
+        walk(*way);
+    else
+        wander();
+}
+
+bool ScaredCollectible::canWalk(Direction direction, int distance) {
+    if (altitude == 0) return WalkingCollectible::canWalk(direction, distance);
+    const Tile& target = getRelativeTile(direction, distance);
+    const auto isThere = [&](const Collectible* other) { return !other->collected && other->cell == target.cell; };
+    return !(target.wall && target.tall) && std::ranges::none_of(level.dragonFruitList, isThere);
+}
+
+}  // namespace gelatrix

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "world/fruit/collectible.hpp"
+#include "world/random_walk.hpp"
+#include "world/tile.hpp"
+
+namespace gelatrix {
+
+// A fruit that moves from cell to cell, and is caught by coming within a cell's width of it.
+// A step that it chooses while hidden is made once it has appeared.
+class WalkingCollectible : public Collectible {
+public:
+    WalkingCollectible(const Art& art, Level& level, Cell cell, double speed, double height = 0)
+        : Collectible(art, level, cell, height), moveSpeed(speed) {}
+
+    bool isMoving() const { return moveDirection != Direction::None; }
+    void onPowerPad() override { speedFactor = 2; }
+    void update() override;
+
+protected:
+    bool isAtRest() const { return !isMoving() && !collected; }
+
+    void catchCheck() override;
+    virtual bool escapes(const Player&) const { return false; }
+
+    virtual bool canWalk(Direction direction, int distance = 1);
+    void walk(Direction direction, int distance = 1);
+    void moveClaimTo(Cell destination);
+    virtual void stepped() {}
+
+    // One decision of the random walk, and the step if it can be taken.
+    void wander();
+    virtual bool freeAtTile(const Tile& tile) const { return tile.isEmpty() && !tile.collectibleInside; }
+    // The walkable way, without fruit, that leads furthest from the players, if any leads further than here.
+    std::optional<Direction> findEscape(Field field);
+
+    double moveSpeed;
+    Direction moveDirection = Direction::None;
+    Direction lastDirection = Direction::None;  // the facing of the random walk
+
+private:
+    int speedFactor = 1;
+    RandomWalk randomWalk;
+};
+
+}  // namespace gelatrix
