@@ -138,9 +138,8 @@ TEST(Egg, TwoThatMeetHatchIntoFastCrocodiles) {
 }
 
 TEST(Egg, ACrocodileHatchesAWaitingEggButAnEggAloneNeverHatchesNorEntersATallCell) {
-    Playground game{{"###########", "#ee....e#1#", "###########", "#e.T.######", "###########"},
-                    LEGEND,
-                    along({{{7, 1}, {5, 1}}})};
+    Playground game{
+        {"###########", "#ee....e#1#", "###########", "#e.T.######", "###########"}, LEGEND, along({{{7, 1}, {5, 1}}})};
     const auto eggs = game.all<EggEnemy>();
     int furthest = 0;
     game.framesUntil([&] { return furthest = std::max(furthest, eggs[3]->cell.x), false; }, 600);
