@@ -6,6 +6,10 @@
 #include "world/enemies/balloon_kid.hpp"
 #include "world/enemies/cactus_enemy.hpp"
 #include "world/enemies/egg_enemy.hpp"
+#include "world/enemies/breaker_enemy.hpp"
+#include "world/enemies/cow_enemy.hpp"
+#include "world/enemies/drill_enemy.hpp"
+#include "world/enemies/sheriff_enemy.hpp"
 #include "world/enemies/simple_enemy.hpp"
 #include "world/floors/campfire.hpp"
 #include "world/floors/pads.hpp"
@@ -88,6 +92,13 @@ const std::map<std::string_view, Maker>& makers() {
         {"balloon_kid", active<BalloonKid>("BalloonKid", 1)},
         {"balloon_kid_2", active<BalloonKid>("BalloonKid", 2)},
         {"egg_enemy", active<EggEnemy>("EggEnemy")},
+        {"17", active<BreakerEnemy>("BlueBreakerEnemy", BreakerEnemy::Attack::Zap, 3.0)},
+        {"18", active<BreakerEnemy>("GreenBreakerEnemy", BreakerEnemy::Attack::Pound, 3.0)},
+        {"19", active<BreakerEnemy>("YellowBreakerEnemy", BreakerEnemy::Attack::Hammer, 2.0)},
+        {"cow_enemy", active<CowEnemy>("CowEnemy")},
+        {"drill_enemy", active<DrillEnemy>("DrillEnemy")},
+        {"sheriff_enemy", active<SheriffEnemy>("SheriffEnemy", Lawman::Type::Plain)},
+        {"sheriff_enemy_2", active<SheriffEnemy>("SheriffEnemyRed", Lawman::Type::Red)},
         {"alien_enemy", active<AlienEnemy>("AlienEnemy")},
         {"alien_ship", active<AlienShip>("AlienShip")},
 
