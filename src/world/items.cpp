@@ -3,7 +3,10 @@
 #include "world/controller.hpp"
 #include "world/enemies/alien_enemy.hpp"
 #include "world/enemies/alien_ship.hpp"
+#include "world/enemies/fly_enemy.hpp"
+#include "world/enemies/flying_enemy.hpp"
 #include "world/enemies/simple_enemy.hpp"
+#include "world/enemies/worm_enemy.hpp"
 #include "world/floors/campfire.hpp"
 #include "world/floors/pads.hpp"
 #include "world/floors/telepad.hpp"
@@ -80,6 +83,9 @@ const std::map<std::string_view, Maker>& makers() {
         {"14", active<SimpleEnemy>("SimpleEnemy2", SimpleEnemy::Manner::Chaser, 3.0)},
         {"15", active<SimpleEnemy>("SimpleEnemy3", SimpleEnemy::Manner::Wanderer, 1.0)},
         {"16", active<SimpleEnemy>("SimpleEnemy4", SimpleEnemy::Manner::Chaser, 4.0)},
+        {"20", active<FlyingEnemy>("FlyingEnemy")},
+        {"fly_enemy", active<FlyEnemy>("FlyEnemy")},
+        {"worm_enemy", active<WormEnemy>("WormEnemy")},
         {"alien_enemy", active<AlienEnemy>("AlienEnemy")},
         {"alien_ship", active<AlienShip>("AlienShip")},
 
