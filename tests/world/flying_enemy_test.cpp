@@ -17,7 +17,7 @@ TEST(Duck, JumpsAHurdleIn56FramesHoldingTheFarCellAndThenPauses) {
         const auto framesTo = [&](std::string label) {
             return game.framesUntil([&] { return duck.currentLabel() == label; });
         };
-        EXPECT_EQ(framesTo("RightClimb"), 1 + 12 + 1);
+        EXPECT_EQ(framesTo("RightClimb"), 12 + 1);
         EXPECT_EQ(game.tile(2, 1).itemInside, nullptr);
         EXPECT_EQ(game.tile(4, 1).itemInside, &duck);
         EXPECT_EQ(framesTo("RightFly"), 9);

@@ -41,7 +41,7 @@ TEST(Worm, TunnelsUnderIceBouncingItAndSwallowsAPlayerAfterEightFrames) {
 TEST(Worm, MissesAPlayerWhoStepsAsideInTime) {
     Burrow game{"#w..i.1..#"};
     game.framesUntil([&] { return game.player().x - game.worm.x < 5; });
-    game.hold(Key::RIGHT, 8);
+    game.hold(KeyCode::Right, 8);
     EXPECT_EQ(game.framesTo("MissPlayer"), 1);
     EXPECT_FALSE(game.player().dead);
 }
