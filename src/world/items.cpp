@@ -5,6 +5,10 @@
 #include "world/enemies/alien_ship.hpp"
 #include "world/enemies/fly_enemy.hpp"
 #include "world/enemies/flying_enemy.hpp"
+#include "world/enemies/breaker_enemy.hpp"
+#include "world/enemies/cow_enemy.hpp"
+#include "world/enemies/drill_enemy.hpp"
+#include "world/enemies/sheriff_enemy.hpp"
 #include "world/enemies/simple_enemy.hpp"
 #include "world/enemies/worm_enemy.hpp"
 #include "world/floors/campfire.hpp"
@@ -86,6 +90,13 @@ const std::map<std::string_view, Maker>& makers() {
         {"20", active<FlyingEnemy>("FlyingEnemy")},
         {"fly_enemy", active<FlyEnemy>("FlyEnemy")},
         {"worm_enemy", active<WormEnemy>("WormEnemy")},
+        {"17", active<BreakerEnemy>("BlueBreakerEnemy", BreakerEnemy::Attack::Zap, 3.0)},
+        {"18", active<BreakerEnemy>("GreenBreakerEnemy", BreakerEnemy::Attack::Pound, 3.0)},
+        {"19", active<BreakerEnemy>("YellowBreakerEnemy", BreakerEnemy::Attack::Hammer, 2.0)},
+        {"cow_enemy", active<CowEnemy>("CowEnemy")},
+        {"drill_enemy", active<DrillEnemy>("DrillEnemy")},
+        {"sheriff_enemy", active<SheriffEnemy>("SheriffEnemy", Lawman::Type::Plain)},
+        {"sheriff_enemy_2", active<SheriffEnemy>("SheriffEnemyRed", Lawman::Type::Red)},
         {"alien_enemy", active<AlienEnemy>("AlienEnemy")},
         {"alien_ship", active<AlienShip>("AlienShip")},
 

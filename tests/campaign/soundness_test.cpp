@@ -4,9 +4,10 @@
 #include <pugixml.hpp>
 #include <set>
 
+#include "campaign/shipped_levels.hpp"
 #include "driver/driver.hpp"
 #include "game/brimora_game.hpp"
-#include "solver/router.hpp"
+#include "solver/cell_map.hpp"
 #include "support/test_platform.hpp"
 #include "world/floors/telepad.hpp"
 #include "world/fruit/collectible.hpp"
@@ -119,14 +120,17 @@ TEST_P(ShippedLevel, HasTwoToFiveWavesAndNothingInAWall) {
 // Things wander, jump, teleport and fall onto any open cell, so every one must be part of the maze.
 TEST_P(ShippedLevel, IsClosedAndAllOfItIsWithinEitherPlayersReach) {
     ASSERT_EQ(game.level().players.size(), 2U);
-    const bool cherries = std::ranges::count(document.items, "12", &LevelDocument::Item::code) > 0;
+    const bool thingsLandAnywhere = std::ranges::any_of(game.level().activeArray, [](const auto& object) {
+        return object->className() == "CollectibleCherries" || object->className() == "volcano" ||
+               object->className() == "snow_machine";
+    });
     for (const auto& player : game.level().players) {
         const CellMap<char> reached = withinReachOf(*player);
         const CellMap<char> flown = withinFlight({player->cell});
         for (const Tile& tile : grid().list) {
             EXPECT_FALSE(flown[tile.cell] && isOnTheEdge(tile.cell)) << "the tall wall is open at " << text(tile.cell);
-            // A player can stand next to an invisible tile, and catch what walks there.
-            const bool exempt = tile.invisibleTile && !cherries && !tile.collectibleInside;
+            const bool meantToBeBarred = !flown[tile.cell] || tile.invisibleTile;
+            const bool exempt = meantToBeBarred && !thingsLandAnywhere && !tile.collectibleInside;
             EXPECT_FALSE(isFloor(tile) && !reached[tile.cell] && !exempt)
                 << "player " << player->number << " cannot reach " << text(tile.cell);
         }
@@ -161,7 +165,7 @@ TEST_P(ShippedLevel, KillsNobodyInItsFirstTwoSeconds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, ShippedLevel, testing::Range(1, 2),
+INSTANTIATE_TEST_SUITE_P(Campaign, ShippedLevel, testing::ValuesIn(shippedLevels()),
                          [](const auto& level) { return fmt::format("level{:02}", level.param); });
 
 }  // namespace

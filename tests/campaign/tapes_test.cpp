@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "campaign/shipped_levels.hpp"
 #include "driver/driver.hpp"
 #include "game/brimora_game.hpp"
 #include "support/test_platform.hpp"
@@ -35,7 +36,7 @@ TEST_P(Tape, WinsWithATimeBonusAtAHumanPace) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, Tape, testing::Combine(testing::Range(1, 2), testing::Values(1, 2)),
+INSTANTIATE_TEST_SUITE_P(Campaign, Tape, testing::Combine(testing::ValuesIn(shippedLevels()), testing::Values(1, 2)),
                          [](const auto& each) {
                              return fmt::format("level{:02}_{}p", std::get<0>(each.param), std::get<1>(each.param));
                          });

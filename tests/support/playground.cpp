@@ -40,10 +40,8 @@ Playground::Playground(const Rows& rows, const Legend& legend, const Extras& ext
     platform().random = Random(extras.seed);
     start(document, extras.levelNumber);
     const auto makesAWave = [](const Collectible* fruit) { return fruit->kind >= 0; };
-    if (std::ranges::any_of(all<Collectible>(), makesAWave)) return;
-    document.items.push_back({"apple", {0, 0}});
-    platform().random = Random(extras.seed);
-    start(document, extras.levelNumber);
+    if (std::ranges::none_of(all<Collectible>(), makesAWave))
+        level().addActive<Collectible>("CollectibleApple", {-9, -9});
 }
 
 Player& Playground::player(int number) {

@@ -82,7 +82,10 @@ Level& Driver::level() {
 }
 
 void Driver::wait(int frames) {
-    for (int i = 0; i < frames; ++i) host.step(platform());
+    for (int i = 0; i < frames; ++i) {
+        host.step(platform());
+        if (afterEachFrame) afterEachFrame();
+    }
 }
 
 bool Driver::runUntil(const std::function<bool()>& done, int limit) {

@@ -34,6 +34,7 @@ public:
     Level& level();
 
     void wait(int frames = 1);
+    std::function<void()> afterEachFrame;
     // Runs frames until `done`, at most `limit` of them, and lets real time pass while a request is under way.
     bool runUntil(const std::function<bool()>& done, int limit);
 

@@ -11,7 +11,9 @@ Enemy::Enemy(const Art& art, Level& level, Cell cell) : Walker(art, level, cell)
 }
 
 bool Enemy::checkWalkable(Direction direction) {
-    return getRelativeTile(direction).realPlayer() || Walker::checkWalkable(direction);
+    const Tile& next = getRelativeTile(direction);
+    if (shunsTelepads && next.telepad) return false;
+    return next.realPlayer() || Walker::checkWalkable(direction);
 }
 
 void Enemy::walk(Direction direction) {
@@ -53,6 +55,18 @@ void Enemy::chase(Field field) {
         wander();
 }
 
+bool Enemy::stepOrFaceIce(std::optional<Direction> way) {
+    if (way) {
+        walk(*way);
+    } else if (const auto side = findBlockToBreak()) {
+        lastDirection = *side;
+        return true;
+    } else {
+        wander();
+    }
+    return false;
+}
+
 void Enemy::wander() {
     moveDirection = Direction::None;
     lastDirection = randomWalk.decide(lastDirection, level.random,
@@ -61,6 +75,7 @@ void Enemy::wander() {
 }
 
 bool Enemy::freeAtTile(const Tile& tile) const {
+    if (shunsTelepads && tile.telepad) return false;
     return !tile.wall && (!tile.itemInside || tile.realPlayer()) && !tile.hasVisibleFruit();
 }
 

@@ -18,6 +18,8 @@ public:
     bool killsOnEntry(const Player& player) const override;
 
 protected:
+    bool shunsTelepads = false;  // it never chooses a step onto one
+
     float distance(Field field) const { return getTileUnderneath().distance(field); }
     bool isOnPlayer(Field field) const { return distance(field) <= 1; }
     // Whether something is nearer than `reach` pixels along both axes.
@@ -35,6 +37,8 @@ protected:
 
     // A step down a field or, if there is none, one of the random walk. Nothing on a player's own cell.
     void chase(Field field);
+    // Steps that way. Without a way it turns to a block beside it and returns true or, if there is none, wanders.
+    bool stepOrFaceIce(std::optional<Direction> way);
     // One decision of the random walk, and the step if it can be taken.
     void wander();
     // Whether the random walk counts a cell as open.

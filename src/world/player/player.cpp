@@ -39,7 +39,7 @@ void Player::update() {
     if (!transitionBullet) {
         keyUpdate();
         iceRayArray.update();
-        if (!stuck) movement();
+        if (!stuck && !dead) movement();
     }
     frameControl();
 

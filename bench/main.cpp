@@ -1,0 +1,141 @@
+// The game's speeds, as docs/performance.md reports them. scripts/bench runs this from the root of the source tree.
+
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+#include <fmt/core.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "driver/driver.hpp"
+#include "game/brimora_game.hpp"
+#include "world/level.hpp"
+
+using namespace gelatrix;
+
+namespace {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+// Processor time, so that whatever else the machine does is not counted.
+Milliseconds timeSpent() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+std::string tapeOf(const benchmark::State& state) {
+    const std::ifstream file(fmt::format("tests/tapes/level-{:02}-{}p.tape", state.range(0), state.range(1)));
+    return (std::ostringstream{} << file.rdbuf()).str();
+}
+
+void onEveryTape(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgsProduct({benchmark::CreateDenseRange(1, BrimoraGame::total_levels, 1), {1, 2}})
+        ->Unit(benchmark::kMillisecond);
+}
+
+void onEverySide(benchmark::internal::Benchmark* benchmark) {
+    for (const int side : {15, 30, 60, 120}) benchmark->Arg(side)->Unit(benchmark::kMillisecond);
+}
+
+// A walled square with a floor, rows of ice and fruit, and a player and two chasers near its corner.
+LevelDocument field(const benchmark::State& state) {
+    const auto side = static_cast<int>(state.range(0));
+    LevelDocument level{side, side};
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const bool edge = x == 0 || y == 0 || x == side - 1 || y == side - 1;
+            level.artLayers[0].emplace_back(edge                       ? "glx3_block1"
+                                            : x % 4 == 0 && y % 4 == 0 ? "StripedBlock1"
+                                                                       : "snow_details1");
+            if (!edge && y % 4 == 2 && x % 4 != 1) level.items.push_back({x % 4 == 3 ? "apple" : "31", {x, y}});
+        }
+    }
+    level.items.insert(level.items.end(), {{"1", {1, 1}}, {"14", {9, 9}}, {"16", {13, 5}}});
+    return level;
+}
+
+// The yardstick for drawing: a fill of the view and 375 copies of a tile, straight through Cairo.
+void PlainFillAndCopies(benchmark::State& state) {
+    constexpr int VIEW = VIEW_SIZE * 2;
+    constexpr int TILE = TILE_SIZE * 2;
+    Pixels view({0, 0, VIEW, VIEW}, 2);
+    Pixels tile({0, 0, TILE, TILE}, 2);
+    std::ranges::fill(tile.edit(), 0xFF6CCBF2);
+    for ([[maybe_unused]] auto run : state) {
+        const auto cairo = view.paint();
+        cairo_set_source_rgb(cairo.get(), 0.9, 1, 1);
+        cairo_paint(cairo.get());
+        for (int i = 0; i < 375; ++i) {
+            const int row = i / 15 % 15;
+            cairo_set_source_surface(cairo.get(), tile.surface(), i % 15 * TILE, row * TILE);
+            cairo_paint(cairo.get());
+        }
+    }
+}
+BENCHMARK(PlainFillAndCopies)->Unit(benchmark::kMillisecond);
+
+// Steps and draws every frame of a tape in a fresh game, so that the first use of each piece of art counts.
+void DrawTape(benchmark::State& state) {
+    for ([[maybe_unused]] auto run : state) {
+        Driver game;
+        game.picture();  // the window has been open since the title
+        Milliseconds drawing{};
+        Milliseconds slowest{};
+        Milliseconds frameStart{};
+        int frames = 0;
+        game.afterEachFrame = [&] {
+            const auto stepped = timeSpent();
+            game.picture();
+            const auto drawn = timeSpent();
+            drawing += drawn - stepped;
+            if (const auto whole = drawn - (frames++ > 0 ? frameStart : stepped); whole > slowest) {
+                slowest = whole;
+                state.counters["slowest_frame"] = frames;
+            }
+            frameStart = drawn;
+        };
+        game.run(tapeOf(state));
+        state.SetIterationTime(drawing.count() / 1000 / frames);
+        state.counters["slowest_ms"] = slowest.count();
+    }
+}
+BENCHMARK(DrawTape)->Apply(onEveryTape)->Iterations(1)->UseManualTime();
+
+void ReplayTape(benchmark::State& state) {
+    Driver game;
+    const std::string tape = tapeOf(state);
+    double seconds = 0;
+    for ([[maybe_unused]] auto run : state) {
+        game.run(tape);
+        seconds += static_cast<double>(game.level().frameNumber) / FRAME_RATE;
+    }
+    state.counters["times_real_time"] = benchmark::Counter(seconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(ReplayTape)->Apply(onEveryTape)->Iterations(3);
+
+// Repaints the whole view each time, as scrolling does.
+void DrawField(benchmark::State& state) {
+    Driver game;
+    game.start(field(state));
+    game.wait(29);
+    for (int shift = 1; [[maybe_unused]] auto run : state) {
+        game.level().viewOffset.x += shift = -shift;
+        game.picture();
+    }
+}
+BENCHMARK(DrawField)->Apply(onEverySide);
+
+void Flood(benchmark::State& state) {
+    Driver game;
+    game.start(field(state));
+    for ([[maybe_unused]] auto run : state) game.level().tileGrid.findPath();
+    state.counters["per_cell"] =
+        benchmark::Counter(static_cast<double>(game.level().tileGrid.list.size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(Flood)->Apply(onEverySide);
+
+}  // namespace
+
+BENCHMARK_MAIN();
