@@ -52,8 +52,8 @@ TEST(Worm, KeptFromThePlayersItSettlesForIceAndLaterForAir) {
         const char* label;
         int patience;
     };
-    for (const auto& [row, label, patience] : {Case{"#w.i#1#", "EatIce", 300}, Case{"#w..imi1#", "EatIce", 300},
-                                               Case{"#w..#1#", "MissPlayer", 500}}) {
+    for (const auto& [row, label, patience] :
+         {Case{"#w.i#1#", "EatIce", 300}, Case{"#w..imi1#", "EatIce", 300}, Case{"#w..#1#", "MissPlayer", 500}}) {
         SCOPED_TRACE(row);
         Burrow game{row};
         const int blocks = game.count<IceTile>();

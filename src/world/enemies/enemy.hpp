@@ -22,10 +22,6 @@ protected:
 
     float distance(Field field) const { return getTileUnderneath().distance(field); }
     bool isOnPlayer(Field field) const { return distance(field) <= 1; }
-    // Whether something is nearer than `reach` pixels along both axes.
-    bool isWithin(double reach, const Renderable& other) const {
-        return std::abs(other.x - x) < reach && std::abs(other.y - y) < reach;
-    }
     bool isCellOfAnother(const std::vector<Walker*>& kin, Cell place) const {
         return std::ranges::any_of(kin, [&](const Walker* other) { return other != this && other->cell == place; });
     }
