@@ -9,8 +9,12 @@
 #include "world/enemies/fly_enemy.hpp"
 #include "world/enemies/flying_enemy.hpp"
 #include "world/enemies/sheriff_enemy.hpp"
+#include "world/enemies/boot_enemy.hpp"
+#include "world/enemies/bucket_enemy.hpp"
 #include "world/enemies/simple_enemy.hpp"
 #include "world/enemies/worm_enemy.hpp"
+#include "world/enemies/sneezing_enemy.hpp"
+#include "world/enemies/sponge_enemy.hpp"
 #include "world/floors/campfire.hpp"
 #include "world/floors/pads.hpp"
 #include "world/floors/telepad.hpp"
@@ -99,6 +103,11 @@ const std::map<std::string_view, Maker>& makers() {
         {"sheriff_enemy_2", active<SheriffEnemy>("SheriffEnemyRed", Lawman::Type::Red)},
         {"alien_enemy", active<AlienEnemy>("AlienEnemy")},
         {"alien_ship", active<AlienShip>("AlienShip")},
+        {"boot_enemy", active<BootEnemy>("BootEnemy")},
+        {"bucket_enemy", active<BucketEnemy>("BucketEnemy", BucketEnemy::Manner::Chaser)},
+        {"bucket_enemy_2", active<BucketEnemy>("BucketEnemy", BucketEnemy::Manner::Wanderer)},
+        {"sponge_enemy", active<SpongeEnemy>("SpongeEnemy")},
+        {"sneezing_enemy", active<SneezingEnemy>("SneezingEnemy")},
 
         // Floors.
         {"24", drawn<ArrowTile>("ArrowTileLeft", Direction::Left)},

@@ -8,9 +8,10 @@
 namespace gelatrix {
 namespace {
 
-const Playground::Legend FLOORS{{'c', "28"},       {'C', "28 31"},         {'f', "29"},        {'x', "30"},
-                                {'v', "27"},       {'<', "24"},            {'t', "telepad"},   {'p', "power_pad"},
-                                {'_', "icefloor"}, {'*', "snowflake_pad"}, {'G', "goo_tile 31"}, {'e', "14"}};
+const Playground::Legend FLOORS{
+    {'c', "28"},          {'C', "28 31"},   {'f', "29"},        {'x', "30"},       {'v', "27"},
+    {'<', "24"},          {'t', "telepad"}, {'p', "power_pad"}, {'_', "icefloor"}, {'*', "snowflake_pad"},
+    {'G', "goo_tile 31"}, {'e', "14"}};
 
 // Two frames to turn, one to set off, and the step itself.
 void stepRight(Playground& game) {

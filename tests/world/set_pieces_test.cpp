@@ -86,8 +86,9 @@ TEST(Particle, LandsOnWhateverHasComeOntoItsCell) {
         bool kills;
         bool leavesIce;
     };
-    for (const Case& each : {Case{"@volcano", false, 73, true, false}, Case{"@volcano", true, 72, false, false},
-                             Case{"@snow_machine", false, 73, false, true}, Case{"@snow_machine", true, 72, false, true}}) {
+    for (const Case& each :
+         {Case{"@volcano", false, 73, true, false}, Case{"@volcano", true, 72, false, false},
+          Case{"@snow_machine", false, 73, false, true}, Case{"@snow_machine", true, 72, false, true}}) {
         SCOPED_TRACE(testing::Message() << each.source << " onIce " << each.onIce);
         Playground game{besideAVolcano('.'), {{'V', each.source}}};
         game.framesUntil([&] { return game.count<Particle>() > 0; });
@@ -113,13 +114,17 @@ TEST(Particle, VanishesWithNowhereToLand) {
 
 TEST(Tunnel, EachSectionHasItsWallsAndPassage) {
     // '#' is a tall wall, and 'o' is passage: tall, but no wall.
-    const std::map<std::string, std::string> sections{
-        {"vertical_up", "..... #o#.. ..... ..... "},      {"vertical_mid", "..... #o#.. ..... ..... "},
-        {"vertical_down", "..... #o#.. #o#.. ..... "},    {"horizontal_left", ".#... .o... .#... ..... "},
-        {"horizontal_mid", "#.... o.... #.... ..... "},   {"horizontal_right", "#.... o.... #.... ..... "},
-        {"cross", "##o## ooooo ##o## .#o#. "},            {"NE", "####. ooo#. ##o#. .#o#. "},
-        {"NW", "####. #ooo. #o##. #o#.. "},               {"SW", "..... #o##. #ooo. ####. "},
-        {"SE", "..... ##o#. ooo#. ####. "}};
+    const std::map<std::string, std::string> sections{{"vertical_up", "..... #o#.. ..... ..... "},
+                                                      {"vertical_mid", "..... #o#.. ..... ..... "},
+                                                      {"vertical_down", "..... #o#.. #o#.. ..... "},
+                                                      {"horizontal_left", ".#... .o... .#... ..... "},
+                                                      {"horizontal_mid", "#.... o.... #.... ..... "},
+                                                      {"horizontal_right", "#.... o.... #.... ..... "},
+                                                      {"cross", "##o## ooooo ##o## .#o#. "},
+                                                      {"NE", "####. ooo#. ##o#. .#o#. "},
+                                                      {"NW", "####. #ooo. #o##. #o#.. "},
+                                                      {"SW", "..... #o##. #ooo. ####. "},
+                                                      {"SE", "..... ##o#. ooo#. ####. "}};
     for (const auto& [name, expected] : sections) {
         Playground game{{"#.....", ".T....", "......", "......", "1....."}, {{'T', "@tunnel_" + name}}};
         std::string found;
@@ -132,9 +137,8 @@ TEST(Tunnel, EachSectionHasItsWallsAndPassage) {
 
 TEST(Mothership, CarriesTheGameOnInPlaceOfTheResult) {
     for (const int number : {0, BrimoraGame::total_levels}) {  // before the first level, and on the last
-        Playground game{{"#####", "#1am#", "#####"},
-                        {{'m', "mothership"}},
-                        {.paths = {}, .pairs = {}, .levelNumber = number}};
+        Playground game{
+            {"#####", "#1am#", "#####"}, {{'m', "mothership"}}, {.paths = {}, .pairs = {}, .levelNumber = number}};
         game.hold(KeyCode::Right, 9);
         ASSERT_GT(game.framesUntil([&] { return game.level().won; }), 0);
         game.wait(312);
