@@ -3,11 +3,14 @@
 #include "world/controller.hpp"
 #include "world/enemies/alien_enemy.hpp"
 #include "world/enemies/alien_ship.hpp"
+#include "world/enemies/balloon_kid.hpp"
 #include "world/enemies/breaker_enemy.hpp"
+#include "world/enemies/cactus_enemy.hpp"
 #include "world/enemies/cow_enemy.hpp"
 #include "world/enemies/drill_enemy.hpp"
 #include "world/enemies/fly_enemy.hpp"
 #include "world/enemies/flying_enemy.hpp"
+#include "world/enemies/egg_enemy.hpp"
 #include "world/enemies/sheriff_enemy.hpp"
 #include "world/enemies/boot_enemy.hpp"
 #include "world/enemies/bucket_enemy.hpp"
@@ -94,6 +97,11 @@ const std::map<std::string_view, Maker>& makers() {
         {"20", active<FlyingEnemy>("FlyingEnemy")},
         {"fly_enemy", active<FlyEnemy>("FlyEnemy")},
         {"worm_enemy", active<WormEnemy>("WormEnemy")},
+        {"cactus_enemy", active<CactusEnemy>("CactusEnemy", 1)},
+        {"cactus_enemy_2", active<CactusEnemy>("CactusEnemy", 2)},
+        {"balloon_kid", active<BalloonKid>("BalloonKid", 1)},
+        {"balloon_kid_2", active<BalloonKid>("BalloonKid", 2)},
+        {"egg_enemy", active<EggEnemy>("EggEnemy")},
         {"17", active<BreakerEnemy>("BlueBreakerEnemy", BreakerEnemy::Attack::Zap, 3.0)},
         {"18", active<BreakerEnemy>("GreenBreakerEnemy", BreakerEnemy::Attack::Pound, 3.0)},
         {"19", active<BreakerEnemy>("YellowBreakerEnemy", BreakerEnemy::Attack::Hammer, 2.0)},

@@ -42,6 +42,7 @@ void AlienEnemy::update() {
     moveTo(clone->position());
     cell = clone->cell;
     if (showsClone()) child("clone_container").moveTo(Point{} - clone->position());
+    visible = !showsClone() || clone->visible;  // its antennae and its shadow go with the clone into a ship or a cannon
 }
 
 void AlienEnemy::updateHappiness() {
