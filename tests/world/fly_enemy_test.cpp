@@ -64,11 +64,10 @@ TEST(Fly, APowerPadEndsItsRestWithoutSpeedingItUp) {
 }
 
 TEST(Fly, DoesNotCatchARider) {
-    Playground game{corridor("#f...u1#"), FLY};
+    Playground game{corridor("#f..........u1#"), FLY};
     game.hold(KeyCode::Left, 8);
-    game.wait(30);
-    ASSERT_TRUE(game.player().alienShip);
-    EXPECT_EQ(game.framesUntil([&] { return game.first<FlyEnemy>().currentLabel() == "Eat"; }, 200), -1);
+    ASSERT_GE(game.framesUntil([&] { return game.player().alienShip != nullptr; }, 200), 0);
+    EXPECT_EQ(game.framesUntil([&] { return game.first<FlyEnemy>().currentLabel() == "Eat"; }, 400), -1);
     EXPECT_EQ(game.first<FlyEnemy>().x, game.player().x);
 }
 
