@@ -1,5 +1,8 @@
 #include "app/application.hpp"
 
+#include "accounts/avatar_gift.hpp"
+#include "accounts/avatar_manager.hpp"
+#include "accounts/ticker.hpp"
 #include "api/cog_api.hpp"
 #include "app/framing.hpp"
 #include "game/brimora_game.hpp"
@@ -20,10 +23,13 @@ namespace gelatrix {
 
 // The state behind the static facades.
 struct Application::Game {
-    explicit Game(Platform& platform) : context(platform), score(platform.random) {
+    Game(Platform& platform, const Settings& settings)
+        : context(platform), score(platform.random), avatars(settings.avatarToken) {
         platform.art.bind<GelatrixTextBox>("GelatrixFont", std::ref(glyphSets));
         bindScreens(platform.art);
         IngamePopup::bindButtons(platform.art);
+        platform.art.bind<Ticker>("Ticker", settings.server);
+        controller.placeAvatarGift = BrimoraAvatarInGame::place;
     }
 
     GlyphSets glyphSets;
@@ -32,6 +38,7 @@ struct Application::Game {
     CogAPI optionsMenu;
     BrimoraGame context;
     Score score;
+    BrimoraAvatarManager avatars;
     Controller controller;
 };
 
@@ -41,7 +48,7 @@ Application::Application(const Settings& settings, Host& host)
     setVerbose(settings.verbose);
     platform.stage.background = 0x382C73;
     platform.stage.setVisibleArea(WIDE_STAGE);
-    game = std::make_unique<Game>(platform);
+    game = std::make_unique<Game>(platform, settings);
     if (!settings.levelXml.empty()) game->controller.levelXML = LevelDocument::load(settings.levelXml);
     bindLogos(platform.art, settings.makerUrl, settings.portalUrl);
     mobile = std::make_unique<MobileStandIns>(platform);

@@ -15,6 +15,7 @@ struct Settings {
     std::optional<std::uint64_t> seed;
     std::filesystem::path levelXml;
     std::string server;
+    std::string avatarToken = "5c1e7a90d3b84f26a07e9c41b6d2f385";
     ShellSettings shell;
     std::string makerUrl;
     std::string portalUrl;

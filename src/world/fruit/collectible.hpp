@@ -43,6 +43,7 @@ protected:
     virtual void setFrame();
     virtual void finishAppearAnimation() { appearing = false; }
     virtual void playPickUp();
+    virtual int points() const { return 50; }
     bool onCue(std::string_view cue) override;
 
     // The living real player who has claimed its cell, and the real rider of a ship over it.
