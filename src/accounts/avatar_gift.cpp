@@ -49,8 +49,6 @@ void BrimoraAvatarInGame::onPointer(PointerEvent event) {
 
 void BrimoraAvatarInGame::update() {
     if (isListening) detect();
-    // A gift that the service has hidden is still taken, for no points, so that the maze runs the same course
-    // whatever the service answers, and whenever.
     if (!visible) catchCheck();
     Collectible::update();
 }

@@ -5,6 +5,8 @@
 namespace gelatrix {
 
 // A present in the maze, which unlocks an avatar on the account of whoever steps on it.
+// The maze must run the same course whatever the service answers, and whenever. So the gift is in nobody's way, and
+// is taken even while the service has it hidden, though for no points.
 class BrimoraAvatarInGame final : public Collectible {
 public:
     static constexpr int SIZE_5 = 5;
@@ -23,6 +25,7 @@ public:
     int index = -1;
     std::shared_ptr<Clip> display;  // none without a ticker
 
+    bool isInTheWay() const override { return false; }
     void update() override;
     void onPointer(PointerEvent event) override;
 

@@ -7,12 +7,15 @@
 #include "app/framing.hpp"
 #include "game/brimora_game.hpp"
 #include "game/score.hpp"
+#include "highscore/score_screens.hpp"
+#include "highscore/score_service.hpp"
 #include "platform/embedded.hpp"
 #include "platform/log.hpp"
 #include "screens/bindings.hpp"
 #include "screens/main_timeline.hpp"
 #include "shell/vorbo_main.hpp"
 #include "standin/mobile_stand_ins.hpp"
+#include "standin/stand_in_server.hpp"
 #include "ui/text_box.hpp"
 #include "util/key.hpp"
 #include "util/padora.hpp"
@@ -20,16 +23,32 @@
 #include "world/hud/ingame_popup.hpp"
 
 namespace gelatrix {
+namespace {
+
+// Without a slash at its end, since the services' paths begin with one.
+std::string serverAddress(const Settings& settings) {
+    if (settings.server.empty()) return StandInServer::LOCAL_ORIGIN;
+    return settings.server.substr(0, settings.server.find_last_not_of('/') + 1);
+}
+
+}  // namespace
 
 // The state behind the static facades.
 struct Application::Game {
     Game(Platform& platform, const Settings& settings)
-        : context(platform), score(platform.random), avatars(settings.avatarToken) {
+        : context(platform),
+          score(platform.random),
+          avatars(settings.avatarToken),
+          scores(platform.http, serverAddress(settings), settings.scrambler),
+          standIn(settings.saveFolder / StandInServer::FILE_NAME, settings.scrambler, settings.avatarToken,
+                  platform.art) {
         platform.art.bind<GelatrixTextBox>("GelatrixFont", std::ref(glyphSets));
         bindScreens(platform.art);
         IngamePopup::bindButtons(platform.art);
-        platform.art.bind<Ticker>("Ticker", settings.server);
+        bindScoreScreens(platform.art, scores);
+        platform.art.bind<Ticker>("Ticker", serverAddress(settings));
         controller.placeAvatarGift = BrimoraAvatarInGame::place;
+        if (settings.server.empty()) standIn.serveLocally(platform.http);
     }
 
     GlyphSets glyphSets;
@@ -39,6 +58,8 @@ struct Application::Game {
     BrimoraGame context;
     Score score;
     BrimoraAvatarManager avatars;
+    ScoreService scores;
+    StandInServer standIn;
     Controller controller;
 };
 

@@ -8,6 +8,7 @@
 #include "driver/driver.hpp"
 #include "map.hpp"
 #include "platform/log.hpp"
+#include "serve.hpp"
 #include "sheet.hpp"
 #include "solver/solver.hpp"
 
@@ -111,6 +112,20 @@ int challenge(Arguments& arguments) {
     return 0;
 }
 
+int serve(Arguments& arguments) {
+    Settings settings;
+    int port = 8080;
+    std::string file = "scores.db";
+    CLI::App& options = arguments.options;
+    options.add_option("--port", port, "0 takes any free one")->check(CLI::Range(0, 65535))->capture_default_str();
+    options.add_option("--db", file, "The SQLite file")->capture_default_str();
+    addServiceOptions(options, settings);
+    if (const auto status = arguments.parse()) return *status;
+
+    serveStandIn(port, file, settings);
+    return 0;
+}
+
 constexpr struct {
     std::string_view name;
     const char* description;
@@ -121,6 +136,7 @@ constexpr struct {
     {"map", "Draws a whole level, with the fruit of every wave", map},
     {"solve", "Plays a level until it wins, and prints the tape", solve},
     {"challenge", "Counts the wins of a careless and of a careful player", challenge},
+    {"serve", "Serves the stand-in score and account services on 127.0.0.1", serve},
 };
 
 }  // namespace

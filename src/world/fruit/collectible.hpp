@@ -32,6 +32,7 @@ public:
     void collect(Player& player);
 
     // What it is to others.
+    virtual bool isInTheWay() const { return visible; }
     virtual bool meltsIce() const { return false; }
     virtual void onPowerPad() {}
 
