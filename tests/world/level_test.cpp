@@ -125,7 +125,7 @@ TEST(Controller, TheOptionsMenuFreezesTheLevelsAnimations) {
 }
 
 TEST(Controller, RRestartsOnceAndTellsTheShell) {
-    Playground game{{"#1#"}};
+    Playground game{{"#1#a#"}};
     std::vector<std::string> heard;
     std::vector<Listener> listeners;
     for (const char* event : {"game", "End_Game", "Game_Play_Loaded", "Back_To_Start"}) {

@@ -23,7 +23,7 @@ void Telepad::retireUnpaired(Level& level) {
     std::erase_if(level.telepadList, [](Telepad* pad) {
         if (pad->partner) return false;
         if (pad->getTile().telepad == pad) pad->getTile().telepad = nullptr;
-        pad->stop();
+        pad->gotoAndPlay("Unlinked");
         return true;
     });
 }

@@ -27,19 +27,30 @@ Tile& Cannon::tileFromMiddle(Direction way, int distance) const {
 void Cannon::update() {
     if (!playerInside.expired()) return;
     if (phase == Phase::Active) show(Phase::Still);  // it held a clone, which is gone
-    if (phase == Phase::Still) faceAnyPlayer();
 
-    Player* inMiddle = getTile(MIDDLE).player();
     if (phase == Phase::Still) {
-        if (inMiddle) show(Phase::Enter);
-        return;
-    }
-    if (phase == Phase::Enter && inMiddle) inMiddle->cannon = this;
-    if (!top.animation().onLastFrame()) return;
-    if (phase == Phase::Enter && inMiddle)
-        swallow();
-    else
+        faceAnyPlayer();
+        if (getTile(MIDDLE).player()) show(Phase::Enter);
+    } else if (phase == Phase::Enter) {
+        takeIn();
+    } else if (top.animation().onLastFrame()) {
         show(Phase::Still);
+    }
+}
+
+void Cannon::takeIn() {
+    // A player who has lost the middle cell, to falling snow for one, must get its keys back.
+    if (const auto former = std::exchange(boarding, {}).lock()) former->cannon = nullptr;
+    Player* player = getTile(MIDDLE).player();
+    if (player) player->cannon = this;
+
+    if (!top.animation().onLastFrame()) {
+        if (player) boarding = weak(*player);
+    } else if (player) {
+        swallow(*player);
+    } else {
+        show(Phase::Still);
+    }
 }
 
 void Cannon::faceAnyPlayer() {
@@ -53,8 +64,7 @@ void Cannon::faceAnyPlayer() {
     }
 }
 
-void Cannon::swallow() {
-    Player& player = *getTile(MIDDLE).player();
+void Cannon::swallow(Player& player) {
     playerInside = weak(player);
     player.lastDirection = direction;
     show(Phase::Active);

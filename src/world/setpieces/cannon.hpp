@@ -20,11 +20,13 @@ private:
 
     Tile& tileFromMiddle(Direction way, int distance) const;
     void faceAnyPlayer();
-    void swallow();
+    void takeIn();
+    void swallow(Player& player);
     void rebuildWalls(bool mouthOpen);
     void show(Phase next);
 
     StaticObject& top;
+    std::weak_ptr<Player> boarding;  // in the middle cell, and not yet shut in
     std::weak_ptr<Player> playerInside;
     Direction direction = Direction::Down;
     Phase phase = Phase::Still;

@@ -16,6 +16,7 @@ Mothership::Mothership(const Art& art, Level& level, Cell cell) : StaticObject(a
 
 void Mothership::activate() {
     visible = true;
+    gotoAndPlay("Arrive");
     moveTo({-std::trunc(level.camera.offset.x), 2 * TILE_SIZE - std::trunc(level.camera.offset.y)});
     yStart = y;
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "world/walker.hpp"
+
+namespace gelatrix {
+
+// Whether the cell ahead of a shooter is unoccupied, and a player, living or dead, is in the corridor that it faces.
+// The corridor is three cells wide, and runs from the shooter's own cell to the first wall ahead; ice hides nobody.
+bool hasTargetInCorridor(const Walker& shooter);
+
+}  // namespace gelatrix

@@ -1,0 +1,86 @@
+#include "world/enemies/boot_enemy.hpp"
+
+#include <gtest/gtest.h>
+
+#include "support/playground.hpp"
+#include "world/ice_tile.hpp"
+
+namespace gelatrix {
+namespace {
+
+const Playground::Legend LEGEND{{'b', "boot_enemy"}, {'u', "alien_ship"}};
+
+int framesUntilAction(Playground& game, std::string_view action) {
+    return game.framesUntil([&] { return game.first<BootEnemy>().frameAction == action; }, 300);
+}
+
+void awaitLanding(Playground& game) {
+    ASSERT_GT(framesUntilAction(game, "Stomp"), 0);
+    ASSERT_GT(game.framesUntil([&] { return game.first<BootEnemy>().altitude == 0; }), 0);
+}
+
+TEST(BootEnemy, AttacksOnlyInLineAndInRangeAndNotAtOnce) {
+    const std::pair<Playground::Rows, bool> cases[] = {
+        {{"#bi1#"}, true},    {{"#bii1#"}, true},          {{"#", "1", "i", "b"}, true},
+        {{"#biii1#"}, false}, {{"#bii#", "###1#"}, false},
+    };
+    for (const auto& [rows, attacks] : cases) {
+        Playground game{rows, LEGEND};
+        const int frames = framesUntilAction(game, "Jump");
+        EXPECT_TRUE(attacks ? frames > 90 : frames == -1) << testing::PrintToString(rows) << frames;
+    }
+}
+
+TEST(BootEnemy, FliesOverIceAndSquashesThePlayerAsItsAnimationLands) {
+    Playground game{{"#bii1#"}, LEGEND};
+    auto& boot = game.first<BootEnemy>();
+    ASSERT_GT(framesUntilAction(game, "Jump"), 0);
+    EXPECT_EQ(framesUntilAction(game, "Spin"), 19 + 9);
+    EXPECT_EQ(game.tile(1, 0).itemInside, nullptr);
+    EXPECT_EQ(framesUntilAction(game, "Stomp"), 3 * 4 + 9);
+    EXPECT_EQ(game.framesUntil([&] { return game.player().dead; }), 8);
+    EXPECT_EQ(boot.altitude, 0);
+    EXPECT_TRUE(game.player().below);
+    EXPECT_EQ(game.count<IceTile>(), 2);
+}
+
+TEST(BootEnemy, StompsLevelWithAPlayerWhoHasSteppedAside) {
+    Playground game{{"#bi1..#",  //
+                     "###.###"},
+                    LEGEND};
+    ASSERT_GT(framesUntilAction(game, "Jump"), 0);
+    game.hold(KeyCode::Down, 4);
+    awaitLanding(game);
+    EXPECT_EQ(game.tile(3, 0).itemInside, &game.first<BootEnemy>());
+    EXPECT_FALSE(game.player().dead);
+}
+
+TEST(BootEnemy, AWallStopsItsFlightAndItBreaksTheIceBeneath) {
+    Playground game{{"#bi=1#"}, LEGEND};
+    awaitLanding(game);
+    EXPECT_TRUE(game.first<IceTile>().isBreaking);
+    game.wait(13);
+    EXPECT_EQ(game.tile(2, 0).itemInside, &game.first<BootEnemy>());
+    EXPECT_FALSE(game.player().dead);
+}
+
+TEST(BootEnemy, GivesUpIfItsTargetDiesBeforeItRises) {
+    Playground game{{"#bi1#2#"}, LEGEND};
+    ASSERT_GT(framesUntilAction(game, "Jump"), 0);
+    game.player().die();
+    EXPECT_EQ(framesUntilAction(game, "Spin"), -1);
+}
+
+TEST(BootEnemy, ReachesARiderFourCellsAwayAndBlowsUpTheShip) {
+    Playground game{{"#biiiu1#"}, LEGEND};
+    game.wait(80);
+    game.hold(KeyCode::Left, 4);
+    ASSERT_GT(framesUntilAction(game, "Spin"), 0);
+    ASSERT_NE(game.player().alienShip, nullptr);
+    EXPECT_GE(game.first<BootEnemy>().altitude, 130);
+    ASSERT_GT(game.framesUntil([&] { return game.player().dead; }), 0);
+    EXPECT_GT(game.first<BootEnemy>().altitude, 40);
+}
+
+}  // namespace
+}  // namespace gelatrix
