@@ -11,6 +11,7 @@ namespace gelatrix {
 namespace {
 
 constexpr int SIGHT = 5;
+constexpr float LANDING_FRAMES = 36;  // to come down the beam and fire once
 
 int distanceBetween(Cell a, Cell b) {
     return std::abs(a.x - b.x) + std::abs(a.y - b.y);
@@ -21,6 +22,30 @@ std::optional<Keys> shoot(const Player& player, Direction way) {
     if (player.lastDirection == way && player.frameAction != "Slide") return Keys{Direction::None, true};
     if (!player.isMoving() && player.frameAction == "Stand") return Keys{way, true};
     return {};
+}
+
+bool isWanted(const Collectible* fruit, const Level& level) {
+    return fruit && fruit->kind == level.currentCollectibleNumber && !fruit->collected;
+}
+
+bool isUnderIce(const Collectible& fruit) {
+    return fruit.altitude == 0 && fruit.getTileUnderneath().ice();
+}
+
+// Once only frozen fruit is left, a rider gets out at the end of a line of ice that holds some.
+std::vector<Cell> landingPlaces(Level& level) {
+    std::vector<Cell> places;
+    for (const auto& object : level.activeArray) {
+        const Collectible* fruit = object->asFruit();
+        if (!isWanted(fruit, level)) continue;
+        if (!isUnderIce(*fruit)) return {};
+        for (const Direction way : DIRECTIONS) {
+            Cell cell = fruit->cell;
+            while (level.tileGrid.getTile(cell).ice()) cell = cell.step(way);
+            if (level.tileGrid.getTile(cell).isEmpty()) places.push_back(cell);
+        }
+    }
+    return places;
 }
 
 }  // namespace
@@ -44,12 +69,15 @@ Keys Bot::choose(const Player& player, const CellMap<float>& danger, const Bot* 
     if (whimTurns == 0 && random.next() < temper.whimsy) improvise();
     if (whimTurns > 0) return --whimTurns, Keys{whim};
 
-    const Router router(player, danger, temper.margin);
-    const CellMap<float> prices = priceGoals(player, leader);
-    if (player.alienShip && prices[router.origin()] < UNREACHED &&
-        !player.level.tileGrid.getTile(router.origin()).collectibleInside &&
-        std::ranges::none_of(player.level.dragonFruitList, &Collectible::visible)) {
-        return {Direction::None, true};
+    const auto aloft = player.alienShip ? std::optional(framesUntilDangerToShips(player.level)) : std::nullopt;
+    const Router router(player, aloft ? *aloft : danger, temper.margin);
+    CellMap<float> prices = priceGoals(player, leader);
+    if (player.alienShip) {
+        for (const Cell cell : landingPlaces(player.level)) {
+            if (temper.margin >= 0 && danger[cell] < LANDING_FRAMES + temper.margin) continue;
+            if (cell == router.origin()) return {Direction::None, !player.alienShip->isMoving()};
+            prices[cell] = 0;
+        }
     }
     const auto route = router.towards(prices);
     goal = route ? std::optional(route->goal) : std::nullopt;
@@ -91,26 +119,18 @@ CellMap<float> Bot::priceGoals(const Player& player, const Bot* leader) const {
         prices[cell] = std::min(prices[cell], price);
     };
 
-    std::vector<Cell> frozen;
     bool anyForAShip = false;
     for (const auto& object : level.activeArray) {
         const Collectible* fruit = object->asFruit();
-        if (!fruit || fruit->kind != level.currentCollectibleNumber || fruit->collected) continue;
-        const bool underIce = fruit->altitude == 0 && fruit->getTileUnderneath().ice();
+        if (!isWanted(fruit, level)) continue;
+        const bool underIce = isUnderIce(*fruit);
         const bool hiding = fruit->currentLabel() == "Under" || fruit->currentLabel() == "Flying";
-        if (underIce) frozen.push_back(fruit->cell);
         anyForAShip |= !underIce;
         if (player.alienShip ? !underIce : fruit->altitude == 0) offer(fruit->cell, hiding ? OUT_OF_REACH : 0);
     }
 
     for (const AlienShip* ship : level.alienShipList) {
         if (!player.alienShip && anyForAShip && !ship->playerInside) offer(ship->cell, BOARDING);
-    }
-    // A rider with only frozen fruit left gets out next to it, or as near as can be.
-    for (const Tile& tile : level.tileGrid.list) {
-        if (!player.alienShip || anyForAShip) break;
-        const auto isNear = [&](Cell fruit) { return distanceBetween(fruit, tile.cell) <= 2; };
-        if (tile.isEmpty() && std::ranges::any_of(frozen, isNear)) offer(tile.cell, 0);
     }
     return prices;
 }
