@@ -1,6 +1,7 @@
 #include "solver/bot.hpp"
 
 #include "solver/threats.hpp"
+#include "world/enemies/alien_enemy.hpp"
 #include "world/enemies/alien_ship.hpp"
 #include "world/fruit/collectible.hpp"
 #include "world/ice_tile.hpp"
@@ -32,18 +33,31 @@ bool isUnderIce(const Collectible& fruit) {
     return fruit.altitude == 0 && fruit.getTileUnderneath().ice();
 }
 
-// Once only frozen fruit is left, a rider gets out at the end of a line of ice that holds some.
+bool isWithinFlight(const Collectible& fruit) {
+    return fruit.altitude > 0 || fruit.getTileUnderneath().distance(Field::Fly) < UNREACHED;
+}
+
+// Once its beam can take no more, a rider gets out: at the end of a line of ice that holds fruit, or else anywhere.
 std::vector<Cell> landingPlaces(Level& level) {
     std::vector<Cell> places;
+    bool anyBeyondFlight = false;
     for (const auto& object : level.activeArray) {
         const Collectible* fruit = object->asFruit();
         if (!isWanted(fruit, level)) continue;
+        if (!isWithinFlight(*fruit)) {
+            anyBeyondFlight = true;
+            continue;
+        }
         if (!isUnderIce(*fruit)) return {};
         for (const Direction way : DIRECTIONS) {
             Cell cell = fruit->cell;
             while (level.tileGrid.getTile(cell).ice()) cell = cell.step(way);
             if (level.tileGrid.getTile(cell).isEmpty()) places.push_back(cell);
         }
+    }
+    if (!places.empty() || !anyBeyondFlight) return places;
+    for (const Tile& tile : level.tileGrid.list) {
+        if (tile.isEmpty()) places.push_back(tile.cell);
     }
     return places;
 }
@@ -99,6 +113,8 @@ Keys Bot::follow(const Player& player, const Router::Route& route, Cell origin) 
     if (route.chore == Router::Chore::BreakIce && there && !player.getRelativeTile(route.way).ice()->isBreaking) {
         return {route.way, !player.isMoving() || player.moveDirection == route.way};
     }
+    // Leaning on a block while it falls apart would bring up a clone from behind.
+    if (route.chore == Router::Chore::BreakIce && there && player.level.count<AlienEnemy>() > 0) return {};
     return {route.way};
 }
 
@@ -125,7 +141,7 @@ CellMap<float> Bot::priceGoals(const Player& player, const Bot* leader) const {
         if (!isWanted(fruit, level)) continue;
         const bool underIce = isUnderIce(*fruit);
         const bool hiding = fruit->currentLabel() == "Under" || fruit->currentLabel() == "Flying";
-        anyForAShip |= !underIce;
+        anyForAShip |= !underIce && isWithinFlight(*fruit);
         if (player.alienShip ? !underIce : fruit->altitude == 0) offer(fruit->cell, hiding ? OUT_OF_REACH : 0);
     }
 
