@@ -25,6 +25,12 @@ std::optional<Keys> shoot(const Player& player, Direction way) {
     return {};
 }
 
+bool isNearAClone(const Player& player) {
+    return std::ranges::any_of(player.level.activeArray, [&](const auto& object) {
+        return dynamic_cast<AlienEnemy*>(object.get()) && distanceBetween(object->cell, player.cell) <= 2;
+    });
+}
+
 bool isWanted(const Collectible* fruit, const Level& level) {
     return fruit && fruit->kind == level.currentCollectibleNumber && !fruit->collected;
 }
@@ -113,8 +119,9 @@ Keys Bot::follow(const Player& player, const Router::Route& route, Cell origin) 
     if (route.chore == Router::Chore::BreakIce && there && !player.getRelativeTile(route.way).ice()->isBreaking) {
         return {route.way, !player.isMoving() || player.moveDirection == route.way};
     }
-    // Leaning on a block while it falls apart would bring up a clone from behind.
-    if (route.chore == Router::Chore::BreakIce && there && player.level.count<AlienEnemy>() > 0) return {};
+    // A clone obeys a key at once, even while the player is still finishing a step or waiting for ice to fall apart.
+    const bool early = player.isMoving() ? route.way != player.moveDirection : route.chore != Router::Chore::None;
+    if (early && isNearAClone(player)) return {};
     return {route.way};
 }
 
