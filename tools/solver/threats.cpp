@@ -63,7 +63,8 @@ CellMap<float> framesUntilDangerToShips(Level& level) {
     for (const auto& object : level.activeArray) {
         Walker* walker = object->asWalker();
         const bool boot = dynamic_cast<BootEnemy*>(walker);
-        if (boot || (walker && walker->currentLabel().ends_with("WithBalloon"))) spread(*walker, level.tileGrid, soonest);
+        if (boot || (walker && walker->currentLabel().ends_with("WithBalloon")))
+            spread(*walker, level.tileGrid, soonest);
         if (!boot || walker->altitude == 0) continue;
         for (const Tile& tile : level.tileGrid.list) {
             const int away = std::max(std::abs(tile.cell.x - walker->cell.x), std::abs(tile.cell.y - walker->cell.y));
