@@ -31,7 +31,7 @@ void AlienEnemy::update() {
     clone->update();
     if (copied->dead) {
         clone->noControlTimer = FOR_GOOD;
-        if (std::abs(clone->x - copied->x) < STANDING_ON_IT && std::abs(clone->y - copied->y) < STANDING_ON_IT) {
+        if (clone->isWithin(STANDING_ON_IT, *copied)) {
             copied->below = true;
             endCloneTimer = BACK_TO_ALIEN_DELAY;
         }
@@ -42,6 +42,7 @@ void AlienEnemy::update() {
     moveTo(clone->position());
     cell = clone->cell;
     if (showsClone()) child("clone_container").moveTo(Point{} - clone->position());
+    visible = !showsClone() || clone->visible;  // its antennae and its shadow go with the clone into a ship or a cannon
 }
 
 void AlienEnemy::updateHappiness() {

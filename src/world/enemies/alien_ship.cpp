@@ -201,8 +201,6 @@ void AlienShip::forget(const Player& player) {
 }
 
 void AlienShip::updateFlightHome() {
-    constexpr double CLOSE_ENOUGH = 5;
-
     if (landingPhase) {
         if (altitude > APPROACH)
             altitude += findSpeed(altitude, 268, 142, true);
@@ -214,14 +212,20 @@ void AlienShip::updateFlightHome() {
         altitude += findSpeed(altitude, APPROACH, 268, false);
     } else {
         altitude = CRUISE;
-        const Point way = startTile.anchor() - position();
-        landingPhase = std::abs(way.x) < CLOSE_ENOUGH && std::abs(way.y) < CLOSE_ENOUGH;
-        const double share = SPEED / std::max(std::hypot(way.x, way.y), 1.0);
-        if (landingPhase)
-            placeOn(startTile);
-        else
-            moveTo(position() + Point{way.x * share, way.y * share});
+        flyTowardsHome();
     }
+}
+
+void AlienShip::flyTowardsHome() {
+    constexpr double CLOSE_ENOUGH = 5;
+
+    const Point way = startTile.anchor() - position();
+    const double share = SPEED / std::max(std::hypot(way.x, way.y), SPEED);
+    moveTo(position() + Point{way.x * share, way.y * share});
+
+    const Point rest = startTile.anchor() - position();
+    landingPhase = std::abs(rest.x) < CLOSE_ENOUGH && std::abs(rest.y) < CLOSE_ENOUGH;
+    if (landingPhase) placeOn(startTile);
 }
 
 }  // namespace gelatrix

@@ -45,6 +45,7 @@ private:
     void updateExplosion();
     void updateRespawn();
     void updateFlightHome();
+    void flyTowardsHome();
     // Returns whether it has come down to its hovering height.
     bool settle();
 

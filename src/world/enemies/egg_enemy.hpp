@@ -1,0 +1,31 @@
+#pragma once
+
+#include "world/enemies/enemy.hpp"
+#include "world/enemies/patrol.hpp"
+
+namespace gelatrix {
+
+// Waddles along its path, or at random without one. Beside another egg or a crocodile it hatches into a crocodile,
+// which runs about at random. Its `frameAction` is its state: Walk, Stand, Evolve, Croc or StandCroc.
+class EggEnemy final : public Enemy {
+public:
+    EggEnemy(const Art& art, Level& level, Cell cell);
+
+    void update() override;
+    bool checkWalkable(Direction direction) override;
+
+private:
+    bool isHatching() const { return frameAction == "Evolve"; }
+    void nextStep();
+    EggEnemy* findPartner() const;
+    void meet(EggEnemy& other);
+    void hatch();
+    void stepped() override { speedFactor = 1; }
+    void frameControl() override;
+
+    Patrol patrol{*this};
+    bool evolved = false;       // from the first crack on
+    bool waitForOther = false;  // also while it hatches
+};
+
+}  // namespace gelatrix
