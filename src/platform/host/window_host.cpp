@@ -101,6 +101,7 @@ void WindowHost::setIcon(const DisplayObject& icon) {
 void WindowHost::run(Platform& platform) {
     Stage& stage = platform.stage;
     show(stage);
+    trace("first picture");
     AudioDevice audio(platform.mixer);
 
     for (auto due = Clock::now(); !isQuitting();) {
