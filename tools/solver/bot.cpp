@@ -2,6 +2,7 @@
 
 #include "solver/threats.hpp"
 #include "world/enemies/alien_ship.hpp"
+#include "world/enemies/flying_enemy.hpp"
 #include "world/fruit/collectible.hpp"
 #include "world/ice_tile.hpp"
 #include "world/level.hpp"
@@ -119,6 +120,7 @@ Direction Bot::targetInLine(const Player& player, bool enemiesOnly) const {
     for (const Direction way : DIRECTIONS) {
         for (int distance = 1; distance <= SIGHT; ++distance) {
             const Tile& tile = player.getRelativeTile(way, distance);
+            if (tile.occupant<FlyingEnemy>()) break;  // it would only leap the ice
             const bool enemy = tile.walker() && !tile.player() && looksDangerous(*tile.walker());
             const bool runner =
                 !enemiesOnly && tile.hasVisibleFruit() && tile.collectibleInside->position() != tile.cell.corner();

@@ -1,6 +1,7 @@
 #include "solver/threats.hpp"
 
 #include "world/enemies/alien_ship.hpp"
+#include "world/enemies/flying_enemy.hpp"
 #include "world/level.hpp"
 
 namespace gelatrix {
@@ -8,6 +9,7 @@ namespace {
 
 constexpr float HORIZON = 90;
 constexpr float THROUGH_ICE = 45;
+constexpr float WIND_UP = 10;
 constexpr double CHARGING_SPEED = 8;  // anything faster goes straight on
 constexpr double FLYING = 20;
 constexpr double ABOUT_TO_LAND = 300;
@@ -17,6 +19,7 @@ void spread(Walker& threat, TileGrid& grid, CellMap<float>& soonest) {
     const auto stepFrames = static_cast<float>(TILE_SIZE / speed);
     const Point left = threat.cell.anchor() - threat.position();
     const auto arrival = static_cast<float>(std::min(std::abs(left.x) + std::abs(left.y), double{TILE_SIZE}) / speed);
+    const bool leaps = dynamic_cast<FlyingEnemy*>(&threat) != nullptr;
 
     CellMap<float> frames(grid, UNREACHED);
     Frontier frontier;
@@ -28,11 +31,22 @@ void spread(Walker& threat, TileGrid& grid, CellMap<float>& soonest) {
         for (const Direction way : DIRECTIONS) {
             const Tile& next = grid.getTile(cell.step(way));
             if (speed > CHARGING_SPEED && way != threat.lastDirection) continue;
+            // A duck holds the cell on which it will land from the moment that it takes off.
+            if (const Cell beyond = cell.step(way, 2); leaps && (next.wall || next.ice()) && grid.contains(beyond))
+                soonest[beyond] = std::min(soonest[beyond], time + stepFrames);
             if (threat.altitude >= FLYING ? next.tall : next.wall) continue;
             const float then = time + stepFrames + (next.ice() && threat.altitude == 0 ? THROUGH_ICE : 0);
             if (then < std::min(frames[next.cell], HORIZON)) frontier.push(frames[next.cell] = then, next.cell);
         }
     }
+}
+
+// Whoever is winding up to throw has shown where the shot will go.
+void markLineOfFire(const Walker& shooter, TileGrid& grid, CellMap<float>& soonest) {
+    const std::string_view label = shooter.currentLabel();
+    if (shooter.lastDirection == Direction::None || !(label.ends_with("Shoot") || label.ends_with("Spit"))) return;
+    for (Cell cell = shooter.cell; !grid.getTile(cell).wall; cell = cell.step(shooter.lastDirection))
+        soonest[cell] = std::min(soonest[cell], WIND_UP);
 }
 
 }  // namespace
@@ -50,6 +64,7 @@ CellMap<float> framesUntilDanger(Level& level) {
             if (walker->currentLabel() == "Fall" && walker->altitude < ABOUT_TO_LAND) soonest[walker->cell] = 0;
         } else {
             spread(*walker, level.tileGrid, soonest);
+            markLineOfFire(*walker, level.tileGrid, soonest);
         }
     }
     return soonest;
