@@ -1,6 +1,8 @@
 #include "solver/threats.hpp"
 
+#include "world/enemies/alien_enemy.hpp"
 #include "world/enemies/alien_ship.hpp"
+#include "world/enemies/boot_enemy.hpp"
 #include "world/enemies/flying_enemy.hpp"
 #include "world/level.hpp"
 
@@ -60,11 +62,28 @@ CellMap<float> framesUntilDanger(Level& level) {
     for (const auto& object : level.activeArray) {
         Walker* walker = object->asWalker();
         if (!walker || !level.tileGrid.contains(walker->cell) || !looksDangerous(*walker)) continue;
+        if (dynamic_cast<AlienEnemy*>(walker)) continue;  // it goes where the keys send it, which the router foresees
         if (walker->className().starts_with("particle")) {
             if (walker->currentLabel() == "Fall" && walker->altitude < ABOUT_TO_LAND) soonest[walker->cell] = 0;
         } else {
             spread(*walker, level.tileGrid, soonest);
             markLineOfFire(*walker, level.tileGrid, soonest);
+        }
+    }
+    return soonest;
+}
+
+CellMap<float> framesUntilDangerToShips(Level& level) {
+    CellMap<float> soonest(level.tileGrid, HORIZON);
+    for (const auto& object : level.activeArray) {
+        Walker* walker = object->asWalker();
+        const bool boot = dynamic_cast<BootEnemy*>(walker);
+        if (boot || (walker && walker->currentLabel().ends_with("WithBalloon")))
+            spread(*walker, level.tileGrid, soonest);
+        if (!boot || walker->altitude == 0) continue;
+        for (const Tile& tile : level.tileGrid.list) {
+            const int away = std::max(std::abs(tile.cell.x - walker->cell.x), std::abs(tile.cell.y - walker->cell.y));
+            if (away <= 1) soonest[tile.cell] = 0;  // the blast of its stomp
         }
     }
     return soonest;
