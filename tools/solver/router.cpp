@@ -17,7 +17,7 @@ namespace {
 constexpr float BREAK_FRAMES = 34;
 constexpr float DOUSE_FRAMES = 52;
 constexpr float CANNON_FRAMES = 45;  // to be shut in and to aim
-constexpr float NEAR_FUTURE = 20;  // danger sooner than this is refused; later, it only costs
+constexpr float NEAR_FUTURE = 20;    // danger sooner than this is refused; later, it only costs
 constexpr float DANGER_COST = 40;
 
 // Deadly as it is, and harmless once ice has stood on it.
