@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "phone/phone_settings.hpp"
 #include "shell/shell_settings.hpp"
 
 namespace gelatrix {
@@ -20,6 +21,7 @@ struct Settings {
     std::string portalUrl;
     std::string platform = "desktop";
     bool phoneMode = false;
+    PhoneSettings phone;
     bool verbose = false;
 };
 
