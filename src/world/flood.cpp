@@ -9,8 +9,6 @@ namespace {
 
 enum Layer { PATH, JUMP, SEE, BREAK, UNDERGROUND, FLY };
 
-constexpr float JUMP_COST = 10;
-
 class Flood {
 public:
     explicit Flood(TileGrid& grid) : grid(grid) {

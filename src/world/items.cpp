@@ -4,17 +4,20 @@
 #include "world/enemies/alien_enemy.hpp"
 #include "world/enemies/alien_ship.hpp"
 #include "world/enemies/balloon_kid.hpp"
+#include "world/enemies/boot_enemy.hpp"
 #include "world/enemies/breaker_enemy.hpp"
+#include "world/enemies/bucket_enemy.hpp"
 #include "world/enemies/cactus_enemy.hpp"
 #include "world/enemies/cow_enemy.hpp"
 #include "world/enemies/drill_enemy.hpp"
 #include "world/enemies/egg_enemy.hpp"
+#include "world/enemies/fly_enemy.hpp"
+#include "world/enemies/flying_enemy.hpp"
 #include "world/enemies/sheriff_enemy.hpp"
-#include "world/enemies/boot_enemy.hpp"
-#include "world/enemies/bucket_enemy.hpp"
 #include "world/enemies/simple_enemy.hpp"
 #include "world/enemies/sneezing_enemy.hpp"
 #include "world/enemies/sponge_enemy.hpp"
+#include "world/enemies/worm_enemy.hpp"
 #include "world/floors/campfire.hpp"
 #include "world/floors/pads.hpp"
 #include "world/floors/telepad.hpp"
@@ -91,6 +94,9 @@ const std::map<std::string_view, Maker>& makers() {
         {"14", active<SimpleEnemy>("SimpleEnemy2", SimpleEnemy::Manner::Chaser, 3.0)},
         {"15", active<SimpleEnemy>("SimpleEnemy3", SimpleEnemy::Manner::Wanderer, 1.0)},
         {"16", active<SimpleEnemy>("SimpleEnemy4", SimpleEnemy::Manner::Chaser, 4.0)},
+        {"20", active<FlyingEnemy>("FlyingEnemy")},
+        {"fly_enemy", active<FlyEnemy>("FlyEnemy")},
+        {"worm_enemy", active<WormEnemy>("WormEnemy")},
         {"cactus_enemy", active<CactusEnemy>("CactusEnemy", 1)},
         {"cactus_enemy_2", active<CactusEnemy>("CactusEnemy", 2)},
         {"balloon_kid", active<BalloonKid>("BalloonKid", 1)},

@@ -33,6 +33,10 @@ public:
 
     Tile& getTileUnderneath() const;
     Tile& getRelativeTile(Direction direction, int distance = 1) const;
+    // Whether something is nearer than `reach` pixels along both axes.
+    bool isWithin(double reach, const Renderable& other) const {
+        return std::abs(other.x - x) < reach && std::abs(other.y - y) < reach;
+    }
 
     // A shadow is drawn at twice the size of its art, centred on `shadowLocal`.
     Point shadowLocal{TILE_SIZE / 2.0, TILE_SIZE / 2.0};

@@ -61,7 +61,8 @@ Tile* TileGrid::getRandomEmptyTile() {
 }
 
 void TileGrid::bounceUp(Tile& tile) {
-    if (tile.bounceTimer > 0 || !contains(tile.cell)) return;
+    const bool loose = tile.ice() || tile.snowflakePad || tile.gooTile || tile.iceFloor || tile.powerPad;
+    if (!loose || tile.bounceTimer > 0) return;
     tile.bounceTimer = 1;
     lift(tile, BOUNCE_ALTITUDES.front());
     bouncingTileList.push_back(&tile);

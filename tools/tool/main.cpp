@@ -5,7 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/options.hpp"
-#include "driver/driver.hpp"
+#include "driver/monkey.hpp"
 #include "map.hpp"
 #include "platform/log.hpp"
 #include "sheet.hpp"
@@ -54,6 +54,7 @@ int sheet(Arguments& arguments) {
         .add_option("--grid", sheet.grid,
                     "Draw cells behind, with the origin at a cell's corner or where a walker's is")
         ->check(CLI::IsMember({"cell", "walker"}));
+    options.add_flag("--bare", sheet.bare, "Only the first frame of one class, on nothing");
     options.add_flag("--dark", sheet.dark, "On a dark background");
     if (const auto status = arguments.parse()) return *status;
 
@@ -111,6 +112,19 @@ int challenge(Arguments& arguments) {
     return 0;
 }
 
+int monkey(Arguments& arguments) {
+    Settings settings;
+    int frames = 100'000;
+    addGameOptions(arguments.options, settings);
+    arguments.options.add_option("--frames", frames)->capture_default_str();
+    if (const auto status = arguments.parse()) return *status;
+
+    Driver game(settings);
+    for (const auto& [screen, spent] : runMonkey(game, frames, settings.seed.value_or(1)))
+        fmt::print("{:>8} frames on {}\n", spent, screen);
+    return 0;
+}
+
 constexpr struct {
     std::string_view name;
     const char* description;
@@ -121,6 +135,7 @@ constexpr struct {
     {"map", "Draws a whole level, with the fruit of every wave", map},
     {"solve", "Plays a level until it wins, and prints the tape", solve},
     {"challenge", "Counts the wins of a careless and of a careful player", challenge},
+    {"monkey", "Presses, clicks and touches at random", monkey},
 };
 
 }  // namespace

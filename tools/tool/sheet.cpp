@@ -75,6 +75,8 @@ void drawCaption(const Painter& painter, const std::string& text, double width, 
 }  // namespace
 
 Surface contactSheet(ArtLibrary& art, const SheetOptions& options) {
+    if (options.bare) return Surface::of(*art.make(options.classes.front()), options.zoom);
+
     std::vector<Strip> strips;
     for (const std::string& pattern : options.classes) {
         const std::size_t before = strips.size();

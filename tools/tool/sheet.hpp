@@ -17,6 +17,7 @@ struct SheetOptions {
     double zoom = 1;
     std::string grid;  // "cell" or "walker": where the origin lies on the cells that are drawn behind
     bool dark = false;
+    bool bare = false;  // only the first frame of one class, on nothing
 };
 
 // A contact sheet: a row for each label of each class, with its frames across.

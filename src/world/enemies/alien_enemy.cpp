@@ -31,7 +31,7 @@ void AlienEnemy::update() {
     clone->update();
     if (copied->dead) {
         clone->noControlTimer = FOR_GOOD;
-        if (std::abs(clone->x - copied->x) < STANDING_ON_IT && std::abs(clone->y - copied->y) < STANDING_ON_IT) {
+        if (clone->isWithin(STANDING_ON_IT, *copied)) {
             copied->below = true;
             endCloneTimer = BACK_TO_ALIEN_DELAY;
         }

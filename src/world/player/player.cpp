@@ -163,7 +163,7 @@ void Player::flyOn() {
 
 void Player::checkContactCloneWithPlayers() {
     for (const auto& victim : level.players) {
-        if (victim->dead || std::abs(victim->x - x) >= CLONE_REACH || std::abs(victim->y - y) >= CLONE_REACH) continue;
+        if (victim->dead || !isWithin(CLONE_REACH, *victim)) continue;
         victim->die(Death::Squashed);
         alienEnemy->beHappy();
         if (victim->dead) victim->moveTo(Cell::containing(victim->position()).anchor());

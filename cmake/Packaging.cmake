@@ -1,0 +1,18 @@
+# `cmake --install`, and `cpack` for a Debian package. All content is inside the executable.
+include(GNUInstallDirs)
+
+install(TARGETS gelatrix)
+install(FILES packaging/gelatrix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES packaging/gelatrix.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps)
+install(FILES packaging/NOTICES.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_CONTACT "The Gelatrix team")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# For https, for opening a page, and for the lettering of a message box.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, xdg-utils, xfonts-base")
+set(CPACK_PACKAGE_DESCRIPTION "One or two ice creams collect waves of fruit over 41 levels, lay and break lines of ice,\nand outwit some twenty kinds of enemy.")
+include(CPack)

@@ -1,0 +1,163 @@
+#include "world/enemies/worm_enemy.hpp"
+
+#include "world/ice_tile.hpp"
+#include "world/level.hpp"
+#include "world/player/player.hpp"
+
+namespace gelatrix {
+namespace {
+
+constexpr double CRAWLING_SPEED = 1.2;
+constexpr double TUNNELLING_SPEED = 4.4;
+constexpr double UNDERGROUND_ALTITUDE = -1;
+constexpr double BITE_REACH = 5;
+constexpr int STEPS_PER_CRAWL = 8;
+constexpr int HOLD_TIME = 10;
+
+// After so many frames underground it settles for a block of ice, and then for fresh air.
+constexpr int PATIENCE_UNDER_ICE = 300;
+constexpr int PATIENCE = 500;
+
+// Frames of the animations.
+constexpr int PLUNGE = 27;
+constexpr int GULP = 9;
+
+// The worm can neither pass under such a cell nor come up through it.
+bool isPlated(const Tile& tile) {
+    return tile.metalTile || tile.telepad;
+}
+
+}  // namespace
+
+WormEnemy::WormEnemy(const Art& art, Level& level, Cell cell) : Enemy(art, level, cell) {
+    crawlOn();
+    diveCounter = level.random.below(STEPS_PER_CRAWL / 2);
+    level.wormEnemyList.push_back(this);
+}
+
+void WormEnemy::update() {
+    if (diveCounter >= STEPS_PER_CRAWL) {
+        diveCounter = 0;
+        state = State::Diving;
+    }
+
+    moveSpeed = state == State::Underground ? TUNNELLING_SPEED : CRAWLING_SPEED;
+    if (isTravelling()) movement();
+    if (isTravelling() && !isMoving()) {
+        speedFactor = 1;
+        useTelepad();
+        if (state == State::Underground)
+            tunnelOn();
+        else
+            crawlOn();
+    }
+    frameControl();
+
+    if (state == State::Diving) dive();
+    if (state == State::Underground)
+        lurk();
+    else if (state == State::Surfacing)
+        surface();
+}
+
+void WormEnemy::crawlOn() {
+    if (!getTileUnderneath().metalTile) ++diveCounter;
+    if (isOnPlayer(Field::Path))
+        wander();
+    else
+        chase(Field::Path);
+}
+
+void WormEnemy::tunnelOn() {
+    visible = true;
+    Tile& tile = getTileUnderneath();
+    if (playerAbove() || (bumpTimer > (tile.ice() ? PATIENCE_UNDER_ICE : PATIENCE) && canSurfaceHere())) {
+        delayTimer = 1;
+        return;
+    }
+    level.tileGrid.bounceUp(tile);
+    chase(Field::Underground);
+}
+
+void WormEnemy::dive() {
+    if (animation().currentFrame() == PLUNGE) {
+        fadeOutShadow();
+        level.effects.playSound("worm_dig", 1.2);
+    }
+    if (!animation().onLastFrame()) return;
+    state = State::Underground;
+    bumpTimer = 1;
+    visible = false;
+    below = true;
+    altitude = UNDERGROUND_ALTITUDE;
+    releaseTile();
+}
+
+void WormEnemy::lurk() {
+    ++bumpTimer;
+    if (delayTimer == 0 && playerAbove()) delayTimer = 1;
+    if (delayTimer == 0 || ++delayTimer < HOLD_TIME) return;
+    delayTimer = 0;
+    if (playerAbove() || canSurfaceHere()) burstOut();
+}
+
+void WormEnemy::burstOut() {
+    eatenPlayer = playerAbove();
+    IceTile* block = eatenPlayer ? nullptr : getTileUnderneath().ice();
+    ateIce = block != nullptr;
+
+    state = State::Surfacing;
+    visible = true;  // it may not have shown itself since the dive
+    below = false;
+    above = eatenPlayer != nullptr;
+    fadeInShadow();
+    if (block) block->removeBlock();
+    if (eatenPlayer) {
+        eatenPlayer->getStuck();
+        eatenPlayer->die();
+    }
+    level.effects.playSound("worm_jump_out", 1.3);
+}
+
+void WormEnemy::surface() {
+    if (eatenPlayer && animation().currentFrame() == GULP) eatenPlayer->visible = false;
+    if (!animation().onLastFrame()) return;
+    state = State::Crawling;
+    altitude = 0;
+    above = false;
+}
+
+bool WormEnemy::isBelowPlayer(const Player& player) const {
+    return !level.ended && !player.dead && !player.alienShip && !isPlated(getTileUnderneath()) &&
+           isWithin(BITE_REACH, player);
+}
+
+Player* WormEnemy::playerAbove() const {
+    const auto found = std::ranges::find_if(level.players, [this](auto& player) { return isBelowPlayer(*player); });
+    return found == level.players.end() ? nullptr : found->get();
+}
+
+bool WormEnemy::canSurfaceHere() const {
+    const Tile& tile = getTileUnderneath();
+    return tile.ice() ? !tile.metalTile && !tile.ice()->coveredByGoo : !isPlated(tile);
+}
+
+bool WormEnemy::freeAtTile(const Tile& tile) const {
+    if (state != State::Underground) return Enemy::freeAtTile(tile);
+    return !isPlated(tile) && (tile.ice() || Enemy::freeAtTile(tile));
+}
+
+bool WormEnemy::checkWalkable(Direction direction) {
+    if (state != State::Underground) return Enemy::checkWalkable(direction);
+    const Tile& next = getRelativeTile(direction);
+    if (isPlated(next) || isCellOfAnother(level.wormEnemyList, next.cell)) return false;
+    return next.ice() || Enemy::checkWalkable(direction);
+}
+
+void WormEnemy::frameControl() {
+    if (state == State::Surfacing) return gotoAndPlay(eatenPlayer ? "EatPlayer" : ateIce ? "EatIce" : "MissPlayer");
+    frameAction = state == State::Diving ? "Dive" : state == State::Underground ? "Bump" : "Walk";
+    Enemy::frameControl();
+}
+
+}  // namespace gelatrix

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "world/enemies/enemy.hpp"
+
+namespace gelatrix {
+
+// The worm. It crawls a few cells, dives, races along under the ice, and bursts out beneath a player.
+class WormEnemy final : public Enemy {
+public:
+    WormEnemy(const Art& art, Level& level, Cell cell);
+
+    bool isHarmful() const { return state != State::Diving && state != State::Underground; }
+
+    void update() override;
+    bool checkWalkable(Direction direction) override;
+    bool killsOnEntry(const Player& player) const override { return isHarmful() && Enemy::killsOnEntry(player); }
+
+private:
+    enum class State { Crawling, Diving, Underground, Surfacing };
+
+    bool isTravelling() const { return state == State::Crawling || (state == State::Underground && delayTimer == 0); }
+    bool isBelowPlayer(const Player& player) const;
+    Player* playerAbove() const;
+    bool canSurfaceHere() const;
+    bool freeAtTile(const Tile& tile) const override;
+
+    void crawlOn();
+    void tunnelOn();
+    void dive();
+    void lurk();
+    void burstOut();
+    void surface();
+    void frameControl() override;
+
+    State state = State::Crawling;
+    int diveCounter = 0;  // step decisions on the surface
+    int bumpTimer = 0;    // frames underground
+    int delayTimer = 0;   // above 0 while it holds still before it bursts out
+    Player* eatenPlayer = nullptr;
+    bool ateIce = false;
+};
+
+}  // namespace gelatrix

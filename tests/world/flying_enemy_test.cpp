@@ -1,0 +1,74 @@
+#include "world/enemies/flying_enemy.hpp"
+
+#include <gtest/gtest.h>
+
+#include "support/playground.hpp"
+
+namespace gelatrix {
+namespace {
+
+const Playground::Legend DUCK{{'d', "20"}};
+
+TEST(Duck, JumpsAHurdleIn56FramesHoldingTheFarCellAndThenPauses) {
+    for (const char* row : {"#d.i...1#", "#d.#...1#"}) {
+        SCOPED_TRACE(row);
+        Playground game{{"#########", row, "#########"}, DUCK};
+        auto& duck = game.first<FlyingEnemy>();
+        const auto framesTo = [&](std::string label) {
+            return game.framesUntil([&] { return duck.currentLabel() == label; });
+        };
+        EXPECT_EQ(framesTo("RightClimb"), 12 + 1);
+        EXPECT_EQ(game.tile(2, 1).itemInside, nullptr);
+        EXPECT_EQ(game.tile(4, 1).itemInside, &duck);
+        EXPECT_EQ(framesTo("RightFly"), 9);
+        EXPECT_EQ(duck.y, 0);
+        EXPECT_EQ(duck.y + duck.shadowLocal.y, 36 + 18);
+        EXPECT_EQ(framesTo("RightFall"), 37);
+        EXPECT_EQ(framesTo("RightLand"), 9);
+        EXPECT_EQ(duck.position(), (Cell{4, 1}.anchor()));
+        EXPECT_EQ(game.framesUntil([&] { return duck.isMoving(); }), 16);
+    }
+}
+
+TEST(Duck, PrefersTheLastOfEqualJumps) {
+    Playground game{{"#####",  //
+                     "#1id#",  //
+                     "###i#",  //
+                     "###2#",  //
+                     "#####"},
+                    DUCK};
+    game.wait(1);
+    // Both landing places are as near as can be, once their players no longer hold them.
+    game.tile(1, 1).itemInside = game.tile(3, 3).itemInside = nullptr;
+    game.wait(2);
+    EXPECT_EQ(game.first<FlyingEnemy>().currentLabel(), "DownClimb");
+}
+
+TEST(Duck, BacksOffFromAnOccupiedLandingPlace) {
+    Playground game{{"######",  //
+                     "#.di1#",  //
+                     "######"},
+                    DUCK};
+    game.wait(2);
+    EXPECT_EQ(game.first<FlyingEnemy>().moveDirection, Direction::Left);
+}
+
+TEST(Duck, AFeatherFallsStraightDownAndFadesOverItsLastTenFrames) {
+    Playground game{{"########",  //
+                     "#di...1#",  //
+                     "########"},
+                    DUCK};
+    auto& feathers = game.first<FlyingEnemy>().feathers;
+    ASSERT_EQ(game.framesUntil([&] { return !feathers.empty(); }), 11);
+    const auto feather = feathers.front().clip;
+    const Point start = feather->position();
+    game.wait(43);
+    EXPECT_EQ(feathers.size(), 5);
+    EXPECT_EQ(feather->x, start.x);
+    EXPECT_NEAR(feather->y, start.y + 2 * 43, 1e-9);
+    EXPECT_NEAR(feather->alpha, 0.5, 1e-9);
+    EXPECT_EQ(game.framesUntil([&] { return !feather->parent(); }), 6 + 15);  // it waits out the landing pause
+}
+
+}  // namespace
+}  // namespace gelatrix

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "driver/driver.hpp"
+
+namespace gelatrix {
+
+// Presses random keys, clicks and touches anywhere, takes the focus away and jumps into random levels.
+// Returns the frames that it spent on each screen.
+std::map<std::string, int> runMonkey(Driver& game, int frames, std::uint64_t seed);
+
+// Only the keys of the two players, for a level that is already running.
+void mashKeys(Driver& game, Random& random);
+
+}  // namespace gelatrix
