@@ -4,6 +4,7 @@
 #include "game/brimora_game.hpp"
 #include "game/score.hpp"
 #include "game/transition.hpp"
+#include "highscore/high_score_board.hpp"
 #include "phone/padora_bridge.hpp"
 #include "screens/player_window.hpp"
 
@@ -40,7 +41,12 @@ Action goTo(std::string_view screen) {
     };
 }
 
-//BOARD
+Action onBoard(void (HighScoreBoard::*operation)()) {
+    return [operation](const PhonePress&) {
+        if (auto* board = BrimoraGame::timeline().findChild<HighScoreBoard>("high_score_board")) (board->*operation)();
+    };
+}
+
 PlayerWindow* windowOf(const Phone& phone) {
     const auto slot = slotOf(phone);
     return slot ? PlayerWindow::at(*slot) : nullptr;
@@ -128,7 +134,8 @@ auto makeHandlers() {
         {"btn_back_to_menu", {UP, goTo("main_menu")}},
         {"btn_back", {UP, goTo("main_menu")}},
         {"btn_goto_submit", {UP, goTo("submit_score")}},
-//ROWS
+        {"btn_scores_prev", {UP, onBoard(&HighScoreBoard::shiftScoresPrev)}},
+        {"btn_scores_next", {UP, onBoard(&HighScoreBoard::shiftScoresNext)}},
         {"btn_join", {UP, join}},
         {"btn_skins_prev", {DOWN, inOwnWindow(&PlayerWindow::arrowPrev)}},
         {"btn_skins_next", {DOWN, inOwnWindow(&PlayerWindow::arrowNext)}},

@@ -44,7 +44,7 @@ struct LayoutElement {
     Color color = 0;
 };
 
-// Tells a phone what to show: images, and elements on numbered pages. docs/phone.md has an example of its text.
+// Tells a phone what to show: images, and elements on numbered pages.
 struct LayoutDocument {
     LayoutSize size;
     std::vector<LayoutResource> resources;
