@@ -46,6 +46,20 @@ void addPhoneOptions(CLI::App& commandLine, PhoneSettings& phone) {
 
 }  // namespace
 
+void addServiceOptions(CLI::App& commandLine, Settings& settings) {
+    Scrambler& scrambler = settings.scrambler;
+    commandLine.add_option("--score-source", scrambler.source, "The scrambler's source table: a-z, 0-9, _ and 4 marks");
+    commandLine.add_option("--score-target", scrambler.target, "Its target table: the same symbols in another order");
+    commandLine.add_option("--score-key", scrambler.key, "Its key: the same symbols in a third order");
+    commandLine.add_option("--score-adjustment", scrambler.startAdjustment, "Its start adjustment");
+    commandLine.add_option("--avatar-token", settings.avatarToken, "What the account server expects with an avatar");
+    commandLine.final_callback([&scrambler] {
+        if (!scrambler.isSound())
+            throw CLI::ValidationError(
+                "the scrambler needs three orderings of the same 41 symbols, and a finite adjustment");
+    });
+}
+
 void addGameOptions(CLI::App& commandLine, Settings& settings) {
     commandLine.set_config("--config", "", "A settings file, with a line `option = value` for any option here");
     commandLine.allow_config_extras(CLI::config_extras_mode::error);
@@ -65,6 +79,7 @@ void addGameOptions(CLI::App& commandLine, Settings& settings) {
     commandLine.add_flag("--phone-mode", settings.phoneMode, "Host the game for phone controllers");
     addPhoneOptions(commandLine, settings.phone);
     commandLine.add_flag("--verbose", settings.verbose, "Print trace lines");
+    addServiceOptions(commandLine, settings);
     addShellOptions(commandLine, settings.shell);
 }
 

@@ -10,6 +10,8 @@ namespace gelatrix {
 
 // Teaches a command line the game's options, each of which a settings file can give too.
 void addGameOptions(CLI::App& commandLine, Settings& settings);
+// Those of them that the game and its server must agree on.
+void addServiceOptions(CLI::App& commandLine, Settings& settings);
 
 // Returns an exit status if the program should end here: after --help, --version or a complaint of one line.
 std::optional<int> parse(CLI::App& commandLine, int argc, const char* const* argv);

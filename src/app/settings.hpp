@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "highscore/scrambler.hpp"
 #include "phone/phone_settings.hpp"
 #include "shell/shell_settings.hpp"
 
@@ -16,6 +17,8 @@ struct Settings {
     std::optional<std::uint64_t> seed;
     std::filesystem::path levelXml;
     std::string server;
+    Scrambler scrambler;
+    std::string avatarToken = "5c1e7a90d3b84f26a07e9c41b6d2f385";
     ShellSettings shell;
     std::string makerUrl;
     std::string portalUrl;

@@ -4,6 +4,7 @@
 
 #include "platform/display/container.hpp"
 #include "platform/facade.hpp"
+#include "world/cell.hpp"
 #include "world/flavors.hpp"
 #include "world/level_document.hpp"
 
@@ -38,6 +39,9 @@ public:
     std::array<int, 4> playerWins{};
     int lastWinner = 0;
     bool gamePaused = false;
+
+    // Makes the item "avatar", whose code lies in a higher layer.
+    std::function<void(Level&, Cell)> placeAvatarGift;
 
     std::unique_ptr<Level> level;        // none between games
     std::shared_ptr<IngamePopup> popup;  // none before the first game

@@ -137,6 +137,7 @@ const std::map<std::string_view, Maker>& makers() {
          [](Level& level, Cell) {
              level.addActive<Mothership>("Mothership", {2, 0});
          }},
+        {"avatar", [](Level& level, Cell cell) { Controller::instance().placeAvatarGift(level, cell); }},
         {"no_duplicate_tile", flag(&Tile::allowDuplicate, false)},
         {"tile_tall", flag(&Tile::tall, true)},
     };

@@ -7,7 +7,7 @@
 namespace gelatrix {
 
 bool Tile::hasVisibleFruit() const {
-    return collectibleInside && collectibleInside->visible;
+    return collectibleInside && collectibleInside->isInTheWay();
 }
 
 Player* Tile::realPlayer() const {

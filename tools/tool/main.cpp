@@ -8,6 +8,7 @@
 #include "driver/monkey.hpp"
 #include "map.hpp"
 #include "platform/log.hpp"
+#include "serve.hpp"
 #include "sheet.hpp"
 #include "solver/solver.hpp"
 
@@ -125,6 +126,20 @@ int monkey(Arguments& arguments) {
     return 0;
 }
 
+int serve(Arguments& arguments) {
+    Settings settings;
+    int port = 8080;
+    std::string file = "scores.db";
+    CLI::App& options = arguments.options;
+    options.add_option("--port", port, "0 takes any free one")->check(CLI::Range(0, 65535))->capture_default_str();
+    options.add_option("--db", file, "The SQLite file")->capture_default_str();
+    addServiceOptions(options, settings);
+    if (const auto status = arguments.parse()) return *status;
+
+    serveStandIn(port, file, settings);
+    return 0;
+}
+
 constexpr struct {
     std::string_view name;
     const char* description;
@@ -136,6 +151,7 @@ constexpr struct {
     {"solve", "Plays a level until it wins, and prints the tape", solve},
     {"challenge", "Counts the wins of a careless and of a careful player", challenge},
     {"monkey", "Presses, clicks and touches at random", monkey},
+    {"serve", "Serves the stand-in score and account services on 127.0.0.1", serve},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@ class HeadlessHost final : public Host {
 public:
     std::vector<std::string> openedPages;
     std::vector<Alert> alerts;
+    std::vector<std::pair<std::string, std::vector<std::string>>> pageCalls;
     std::chrono::system_clock::time_point startTime = std::chrono::system_clock::now();
 
     // Lets a frame's time pass and steps the platform.
@@ -24,6 +25,10 @@ public:
     std::chrono::milliseconds elapsed() const override { return std::chrono::milliseconds(steps * 1000 / FRAME_RATE); }
     std::chrono::system_clock::time_point wallClock() const override { return startTime + elapsed(); }
     void showAlert(Alert alert) override { alerts.push_back(std::move(alert)); }
+    bool callHostingPage(const std::string& function, const std::vector<std::string>& arguments) override {
+        pageCalls.emplace_back(function, arguments);
+        return true;
+    }
     bool isFullScreen() const override { return fullScreen; }
     void setFullScreen(bool wanted) override { fullScreen = wanted; }
 

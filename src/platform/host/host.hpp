@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace gelatrix {
 
@@ -24,6 +25,9 @@ public:
 
     // Opens an http or https address in the browser, and ignores any other.
     void openPage(const std::string& url);
+
+    // Calls a function of the web page that hosts the program. Returns whether there is one: a desktop has none.
+    virtual bool callHostingPage(const std::string&, const std::vector<std::string>&) { return false; }
 
     // Shown between frames.
     virtual void showAlert(Alert alert) = 0;

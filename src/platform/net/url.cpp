@@ -11,12 +11,9 @@ namespace {
 using CurlText = std::unique_ptr<char, void (*)(void*)>;
 
 std::string formDecode(std::string_view encoded) {
-    if (encoded.empty()) return {};
     std::string spaced(encoded);
     std::ranges::replace(spaced, '+', ' ');
-    int size = 0;
-    const CurlText plain{curl_easy_unescape(nullptr, spaced.data(), static_cast<int>(spaced.size()), &size), curl_free};
-    return plain ? std::string(plain.get(), size) : std::string();
+    return percentDecode(spaced);
 }
 
 }  // namespace
@@ -32,6 +29,13 @@ std::string percentEncode(std::string_view text) {
     if (text.empty()) return {};
     const CurlText encoded{curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free};
     return encoded ? encoded.get() : "";
+}
+
+std::string percentDecode(std::string_view text) {
+    if (text.empty()) return {};
+    int size = 0;
+    const CurlText plain{curl_easy_unescape(nullptr, text.data(), static_cast<int>(text.size()), &size), curl_free};
+    return plain ? std::string(plain.get(), size) : std::string();
 }
 
 Form Form::decode(std::string_view text) {

@@ -11,6 +11,7 @@ namespace gelatrix {
 bool isWebAddress(std::string_view url);
 
 std::string percentEncode(std::string_view text);
+std::string percentDecode(std::string_view text);
 
 // Form variables, in order.
 struct Form {

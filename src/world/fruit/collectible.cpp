@@ -8,7 +8,6 @@
 namespace gelatrix {
 namespace {
 
-constexpr int POINTS = 50;
 constexpr int BEAMED_AWAY = 6;
 
 int kindOf(std::string_view artClass) {
@@ -73,7 +72,7 @@ void Collectible::collect(Player& player) {
         player.alienShip->addFruitBeam();
     }
     playPickUp();
-    player.score.add(POINTS);
+    player.score.add(points());
     releaseTile();
 }
 

@@ -32,6 +32,7 @@ public:
     void collect(Player& player);
 
     // What it is to others.
+    virtual bool isInTheWay() const { return visible; }
     virtual bool meltsIce() const { return false; }
     virtual void onPowerPad() {}
 
@@ -43,6 +44,7 @@ protected:
     virtual void setFrame();
     virtual void finishAppearAnimation() { appearing = false; }
     virtual void playPickUp();
+    virtual int points() const { return 50; }
     bool onCue(std::string_view cue) override;
 
     // The living real player who has claimed its cell, and the real rider of a ship over it.

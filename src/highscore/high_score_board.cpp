@@ -1,0 +1,88 @@
+#include "highscore/high_score_board.hpp"
+
+#include "highscore/score_screens.hpp"
+#include "highscore/score_service.hpp"
+#include "platform/display/stage.hpp"
+#include "ui/text_box.hpp"
+
+namespace gelatrix {
+namespace {
+
+constexpr double FADE_SPEED = 0.3;
+constexpr int FRAMES_BETWEEN_LINES = static_cast<int>(1 / FADE_SPEED);
+
+// Text from the service, made fit for one short line of capitals.
+std::string oneLine(std::string_view text) {
+    constexpr std::size_t LONGEST = 32;
+    std::string line;
+    for (const unsigned char c : text.substr(0, LONGEST)) line += c < ' ' ? ' ' : static_cast<char>(std::toupper(c));
+    return line;
+}
+
+}  // namespace
+
+HighScoreBoard::HighScoreBoard(const Art& art, ScoreService& service) : Clip(art), service(service) {
+    stop();
+}
+
+void HighScoreBoard::onAddedToStage(Stage&) {
+    if (scoreScreensAreIdle()) return;
+    gotoAndStop("on");
+    child("_not_sent").visible = service.takeFailure();
+    loadHighScores(1);
+}
+
+void HighScoreBoard::loadHighScores(int minRank) {
+    saved_min_rank = minRank;
+    request = service.retrieve(minRank, [this](const std::optional<std::string>& page) {
+        // The notice says why the board is blank, and goes for good with the first line shown.
+        child("_notice").gotoAndStop(page ? "empty" : "offline");
+        if (page) displayHighScores(*page);
+    });
+}
+
+void HighScoreBoard::displayHighScores(std::string_view page) {
+    if (page == "0") return;
+    for (int number = 1; number <= NUM_LINES; ++number) {
+        auto& line = child<HighScoreLine>("_score_line_" + std::to_string(number));
+        if (const auto entry = getHighScoreLine(page, number)) {
+            line.displayData(saved_min_rank + number - 1, entry->username, entry->score);
+            child("_notice").visible = false;
+        } else {
+            line.hide();
+        }
+    }
+    child("_next_arrow").visible = displayNextButton(page);
+    child("_prev_arrow").visible = displayPreviousButton(page);
+}
+
+HighScoreLine::HighScoreLine(const Art& art) : Clip(art) {
+    stop();
+    hide();
+}
+
+void HighScoreLine::onAddedToStage(Stage& stage) {
+    whileOnStage(stage.enterFrame.connect([this] {
+        if (fadeDelay > 0)
+            --fadeDelay;
+        else
+            alpha = std::min(alpha + FADE_SPEED, 1.0);
+    }));
+}
+
+void HighScoreLine::displayData(int rank, std::string_view username, std::string_view score) {
+    gotoAndStop(rank == 1 ? "gold" : rank == 2 ? "silver" : rank == 3 ? "bronze" : "plain");
+    child<TextBox>("_rank_text").setText(std::to_string(rank) + ".");
+    child<TextBox>("_name_text").setText(oneLine(username));
+    child<TextBox>("_score_text").setText(oneLine(score));
+    visible = true;
+    alpha = 0;
+    fadeDelay = (rank - 1) % HighScoreBoard::NUM_LINES * FRAMES_BETWEEN_LINES;
+}
+
+void ArrowButton::onClick() {
+    auto& board = dynamic_cast<HighScoreBoard&>(*parent());
+    name == "_prev_arrow" ? board.shiftScoresPrev() : board.shiftScoresNext();
+}
+
+}  // namespace gelatrix

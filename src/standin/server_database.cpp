@@ -1,0 +1,83 @@
+#include "standin/server_database.hpp"
+
+#include <sqlite3.h>
+
+namespace gelatrix {
+namespace {
+
+constexpr const char* SCHEMA = R"(
+    PRAGMA synchronous = FULL;
+    BEGIN;
+    CREATE TABLE IF NOT EXISTS scores (id INTEGER PRIMARY KEY, score INTEGER NOT NULL, name TEXT NOT NULL);
+    CREATE INDEX IF NOT EXISTS ranking ON scores (score DESC, id);
+    CREATE TABLE IF NOT EXISTS avatars (id TEXT PRIMARY KEY);
+    COMMIT;
+)";
+
+void expect(int wanted, int result) {
+    if (result != wanted) throw std::runtime_error(sqlite3_errstr(result));
+}
+
+}  // namespace
+
+ServerDatabase::ServerDatabase(std::filesystem::path file)
+    : file(std::move(file)), connection(nullptr, sqlite3_close) {}
+
+void ServerDatabase::open() {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open(file.c_str(), &handle);
+    Connection opened(handle, sqlite3_close);
+    expect(SQLITE_OK, result);
+    expect(SQLITE_OK, sqlite3_exec(handle, SCHEMA, nullptr, nullptr, nullptr));
+    connection = std::move(opened);
+}
+
+std::vector<ServerDatabase::Row> ServerDatabase::run(const char* sql, std::initializer_list<Parameter> parameters) {
+    if (!connection) open();
+    sqlite3_stmt* statement = nullptr;
+    expect(SQLITE_OK, sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+
+    int place = 0;
+    for (const Parameter& parameter : parameters) {
+        const auto* text = std::get_if<std::string_view>(&parameter);
+        expect(SQLITE_OK,
+               text ? sqlite3_bind_text64(statement, ++place, text->data(), text->size(), nullptr, SQLITE_UTF8)
+                    : sqlite3_bind_int(statement, ++place, std::get<int>(parameter)));
+    }
+
+    std::vector<Row> rows;
+    int result = 0;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            row.emplace_back(text ? text : "");
+        }
+    }
+    expect(SQLITE_DONE, result);
+    return rows;
+}
+
+void ServerDatabase::addScore(int score, std::string_view name) {
+    run("INSERT INTO scores (score, name) VALUES (?, ?)", {score, name});
+}
+
+std::vector<ServerDatabase::Entry> ServerDatabase::scores(int firstRank, int count) {
+    std::vector<Entry> entries;
+    for (Row& row :
+         run("SELECT score, name FROM scores ORDER BY score DESC, id LIMIT ? OFFSET ?", {count, firstRank - 1}))
+        entries.push_back({std::move(row[0]), std::move(row[1])});
+    return entries;
+}
+
+void ServerDatabase::addAvatar(std::string_view id) {
+    run("INSERT OR IGNORE INTO avatars (id) VALUES (?)", {id});
+}
+
+bool ServerDatabase::hasAvatar(std::string_view id) {
+    return !run("SELECT 1 FROM avatars WHERE id = ?", {id}).empty();
+}
+
+}  // namespace gelatrix

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace gelatrix {
+
+// The stand-in server's SQLite file, which is opened, or made, by the first operation. Whatever fails throws, and
+// whatever is written is on the disk when the operation returns.
+class ServerDatabase {
+public:
+    struct Entry {
+        std::string score;
+        std::string name;
+    };
+
+    explicit ServerDatabase(std::filesystem::path file);
+
+    void addScore(int score, std::string_view name);
+    // The best come first, and of equals the earlier.
+    std::vector<Entry> scores(int firstRank, int count);
+
+    void addAvatar(std::string_view id);
+    bool hasAvatar(std::string_view id);
+
+private:
+    using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+    using Parameter = std::variant<int, std::string_view>;
+    using Row = std::vector<std::string>;
+
+    void open();
+    std::vector<Row> run(const char* sql, std::initializer_list<Parameter> parameters);
+
+    std::filesystem::path file;
+    Connection connection;
+};
+
+}  // namespace gelatrix
