@@ -1,8 +1,9 @@
 #include "api/cog_api.hpp"
 #include "game/score.hpp"
-#include "game/transition.hpp"
+#include "highscore/high_score_board.hpp"
 #include "phone_rig.hpp"
 #include "screens/player_window.hpp"
+#include "ui/text_box.hpp"
 
 namespace gelatrix {
 namespace {
@@ -70,13 +71,28 @@ TEST_F(PhoneButtons, AFifthPlayerCannotJoinAndAResetCallsOffALevelPick) {
     tap(phone, "btn_join");
     EXPECT_EQ(game.playerInfoList.size(), 4u);
     EXPECT_THAT(Padora::instance().deviceAssigned, IsEmpty());
+    EXPECT_EQ(tap(phone, "lvl_2"), "game");
 
+    tap(phone, "btn_play");
+    tap(phone, "btn_join");
     service.tap(phone, "lvl_5");
     wait();
     EXPECT_EQ(game.selectedLevel, 5);
     PlayerWindow::resetAll();
     wait(TRANSITION_FRAMES);
     EXPECT_EQ(field("screen"), "player_select");
+}
+
+TEST_F(PhoneButtons, PageTheHighScores) {
+    reachTitle();
+    const Simulated phone = connect();
+    tap(phone, "btn_scores");
+    auto& board = BrimoraGame::timeline().child<HighScoreBoard>("high_score_board");
+    for (const auto& [button, rank] : {std::pair{"btn_scores_next", "11."}, {"btn_scores_prev", "1."}}) {
+        tap(phone, button);
+        board.displayHighScores("1_500_ann");  // the board numbers its lines from the rank that it asked for
+        EXPECT_EQ(board.child("_score_line_1").child<TextBox>("_rank_text").text(), rank);
+    }
 }
 
 TEST_F(PhoneButtons, WorkARunningGame) {
