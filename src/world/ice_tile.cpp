@@ -1,5 +1,6 @@
 #include "world/ice_tile.hpp"
 
+#include "world/fruit/collectible.hpp"
 #include "world/level.hpp"
 
 namespace gelatrix {
@@ -85,7 +86,9 @@ bool IceTile::onCue(std::string_view cue) {
 }
 
 void IceTile::update() {
-    if (getTileUnderneath().hasVisibleFruit()) {
+    // What belongs to no wave is there from the start.
+    const Tile& tile = getTileUnderneath();
+    if (tile.hasVisibleFruit() || (tile.collectibleInside && tile.collectibleInside->kind < 0)) {
         if (state_ == Static) state_ = ItemInside;
     } else if (state_ == ItemInside) {
         state_ = Static;

@@ -11,7 +11,8 @@ class MenuDriver : public Driver {
 public:
     static constexpr int TRANSITION_FRAMES = 48;
 
-    explicit MenuDriver(const std::filesystem::path& saveFolder = {}) : Driver({.saveFolder = saveFolder}) {
+    explicit MenuDriver(const std::filesystem::path& saveFolder = {}, const std::string& server = "")
+        : Driver({.saveFolder = saveFolder, .server = server}) {
         run("until screen title_screen 300");
         wait(TRANSITION_FRAMES);
     }

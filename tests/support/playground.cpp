@@ -8,7 +8,7 @@ namespace gelatrix {
 
 Playground::Playground(const Rows& rows, const Legend& legend) : Playground(rows, legend, Extras{}) {}
 
-Playground::Playground(const Rows& rows, const Legend& legend, const Extras& extras) {
+Playground::Playground(const Rows& rows, const Legend& legend, const Extras& extras) : Driver(extras.settings) {
     Legend meanings = legend;
     meanings.insert({{'.', ""},
                      {'#', "@glx3_block1 tile_tall"},

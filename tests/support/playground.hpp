@@ -25,6 +25,7 @@ public:
         std::vector<LevelDocument::Pair> pairs;
         int levelNumber = 2;
         std::uint64_t seed = 1;
+        Settings settings;
     };
 
     explicit Playground(const Rows& rows, const Legend& legend = {});

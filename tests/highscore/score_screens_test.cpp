@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+
+#include <future>
+
+#include "game/score.hpp"
+#include "highscore/high_score_board.hpp"
+#include "standin/server_database.hpp"
+#include "standin/stand_in_server.hpp"
+#include "support/fake_service.hpp"
+#include "support/menu_driver.hpp"
+#include "support/web_server.hpp"
+#include "ui/text_box.hpp"
+
+namespace gelatrix {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Scores : public MenuDriver {
+public:
+    using MenuDriver::MenuDriver;
+
+    void settle() {
+        ASSERT_TRUE(runUntil([&] { return !platform().http.busy(); }, 600));
+    }
+
+    void type(std::string_view keys) {
+        for (const char key : keys) {
+            stage().pressKey(static_cast<KeyCode>(key));
+            stage().releaseKey(static_cast<KeyCode>(key));
+            wait();
+        }
+    }
+
+    void submit(int score, std::string_view name) {
+        Score::set(score);
+        BrimoraGame::showScreen("submit_score");
+        type(name);
+        click("_submit_button");
+    }
+
+    std::string text(std::string_view box) { return dynamic_cast<TextBox&>(*findVisible(box)).text(); }
+    HighScoreBoard& board() { return BrimoraGame::timeline().child<HighScoreBoard>("high_score_board"); }
+
+    std::vector<std::string> lines() {
+        std::vector<std::string> shown;
+        for (const auto& child : board().children()) {
+            const auto* line = dynamic_cast<HighScoreLine*>(child.get());
+            if (!line || !line->visible) continue;
+            const auto column = [&](const char* name) { return line->child<TextBox>(name).text(); };
+            shown.push_back(column("_rank_text") + ' ' + column("_name_text") + ' ' + column("_score_text"));
+        }
+        return shown;
+    }
+};
+
+TEST(HighScores, AScoreIsOnTheBoardAfterARestart) {
+    const ScratchFolder saves;
+    {
+        Scores game(saves.path);
+        EXPECT_FALSE(std::filesystem::exists(saves.path / StandInServer::FILE_NAME)) << "opened before it was needed";
+        game.submit(1500, "N");
+        game.settle();
+        EXPECT_EQ(game.screen(), "view_scores");
+        EXPECT_FALSE(game.findVisible("_not_sent"));
+    }
+    Scores game(saves.path);
+    BrimoraGame::showScreen("view_scores");
+    game.settle();
+    EXPECT_THAT(game.lines(), ElementsAre("1. N 1500"));
+    EXPECT_FALSE(game.findVisible("_notice"));
+}
+
+TEST(HighScores, TwentyFiveScoresMakeThreePages) {
+    const ScratchFolder saves;
+    ServerDatabase database(saves.path / StandInServer::FILE_NAME);
+    // In pairs of equal scores, of which the earlier ranks higher.
+    for (int i = 0; i < 25; ++i) database.addScore(i / 2 * 50, std::string(2, static_cast<char>('a' + i)));
+    Scores game(saves.path);
+    BrimoraGame::showScreen("view_scores");
+
+    const struct {
+        const char* arrow;
+        std::size_t lines;
+        const char *first, *last;
+        bool previous, next;
+    } pages[] = {{nullptr, 10, "1. YY 600", "10. OO 350", false, true},
+                 {"_next_arrow", 10, "11. PP 350", "20. EE 100", true, true},
+                 {"_next_arrow", 5, "21. FF 100", "25. BB 0", true, false},
+                 {"_prev_arrow", 10, "11. PP 350", "20. EE 100", true, true}};
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.first);
+        if (page.arrow) game.click(page.arrow);
+        game.wait(40);
+        ASSERT_EQ(game.lines().size(), page.lines);
+        EXPECT_EQ(game.lines().front(), page.first);
+        EXPECT_EQ(game.lines().back(), page.last);
+        EXPECT_EQ(game.findVisible("_prev_arrow") != nullptr, page.previous);
+        EXPECT_EQ(game.findVisible("_next_arrow") != nullptr, page.next);
+    }
+}
+
+TEST(HighScores, LinesFadeInThreeFramesApartAndOutlastBadReplies) {
+    FakeService service;
+    Scores game({}, FakeService::ORIGIN);
+    service.attach(game.platform().http);
+    service.replies["retrieve_scores.php"] = {"result=9_70_a%0Ab|9_n_x|9_50_cy", "result=0", "<html>"};
+    BrimoraGame::showScreen("view_scores");
+    const auto& third = game.board().child("_score_line_3");
+    game.wait(6);
+    EXPECT_EQ(third.alpha, 0);
+    game.wait(3);
+    EXPECT_NEAR(third.alpha, 0.9, 0.01);
+
+    for (int request = 0; request < 3; ++request) {
+        game.board().shiftScoresPrev();
+        game.wait();
+        EXPECT_THAT(game.lines(), ElementsAre("1. A B 70", "3. CY 50"));
+    }
+    EXPECT_THAT(service.asked, testing::Each("retrieve_scores.php?min_rank=1&game_name=gelatrix3&time_based=0"));
+}
+
+TEST(HighScores, ThePanelTakesEightLettersAndSubmitsOnce) {
+    FakeService service;
+    Scores game({}, FakeService::ORIGIN);
+    service.attach(game.platform().http);
+    Score::set(10);
+    BrimoraGame::showScreen("submit_score");
+    EXPECT_EQ(game.text("_score_text"), "YOUR SCORE IS 10");
+
+    game.type("A B\b");
+    game.click("_submit_button");
+    game.click("X");
+    game.click("_clear_button");
+    game.click("_submit_button");
+    EXPECT_THAT(service.asked, IsEmpty());
+
+    game.click("Z");
+    game.type("ABCDEFGHI");
+    EXPECT_EQ(game.text("_name_text"), "ZABCDEFG");
+    game.click("_submit_button");
+    game.click("_submit_button");
+    const std::string data = percentEncode(Scrambler().scramble("10_gelatrix3_zabcdefg"));
+    EXPECT_THAT(service.asked, ElementsAre("submit_score.php?data_string=" + data + "&time_based=0"));
+}
+
+TEST(HighScores, ABadServerLeadsToTheBoardWhichSaysSoOnce) {
+    const std::pair<int, std::string> replies[] = {{500, "result=1_5_a"}, {200, "result=" + std::string(4 << 20, 'x')}};
+    for (const auto& reply : replies) {
+        WebServer web;
+        web.Post(".*", [&](auto&, httplib::Response& response) { std::tie(response.status, response.body) = reply; });
+        Scores game({}, web.start());
+        game.submit(5, "A");
+        game.settle();
+        EXPECT_TRUE(game.findVisible("_not_sent"));
+        EXPECT_EQ(game.board().child("_notice").currentLabel(), "offline");
+
+        BrimoraGame::showScreen("main_menu");
+        BrimoraGame::showScreen("view_scores");
+        EXPECT_FALSE(game.findVisible("_not_sent"));
+    }
+}
+
+TEST(HighScores, LateRepliesChangeNothing) {
+    std::promise<void> gate;
+    WebServer web;
+    web.Post("/php/.*", [opened = gate.get_future().share()](const auto& request, httplib::Response& response) {
+        const bool prompt = request.get_param_value("min_rank") == "11";
+        if (!prompt) opened.wait_for(std::chrono::seconds(20));
+        response.body = prompt ? "result=0_7_new" : "result=0_9_old";
+    });
+    Scores game({}, web.start());
+    game.submit(5, "A");
+    game.wait(100);
+    EXPECT_EQ(game.screen(), "submit_score");
+
+    BrimoraGame::showScreen("view_scores");
+    game.board().shiftScoresNext();
+    EXPECT_TRUE(game.runUntil([&] { return !game.lines().empty(); }, 200));
+    gate.set_value();
+    game.settle();
+    EXPECT_THAT(game.lines(), ElementsAre("11. NEW 7"));
+}
+
+TEST(HighScores, ASubmissionThatIsLeftDoesNotPullThePlayerBack) {
+    Scores game;
+    game.submit(5, "A");
+    BrimoraGame::showScreen("main_menu");
+    game.settle();
+    EXPECT_EQ(game.screen(), "main_menu");
+}
+
+}  // namespace
+}  // namespace gelatrix

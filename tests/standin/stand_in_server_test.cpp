@@ -1,0 +1,56 @@
+#include "standin/stand_in_server.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "accounts/ticker.hpp"
+#include "driver/scratch_folder.hpp"
+#include "highscore/score_service.hpp"
+#include "platform/display/art_library.hpp"
+#include "platform/embedded.hpp"
+
+namespace gelatrix {
+namespace {
+
+struct StandIn : testing::Test {
+    static std::string submission(std::string_view record) {
+        return "time_based=0&data_string=" + percentEncode(Scrambler().scramble(record));
+    }
+    int status(std::string_view path, const std::string& body) { return server.answer("", path, body).status; }
+
+    ScratchFolder folder;
+    std::filesystem::path file = folder.path / "scores.db";
+    ArtLibrary art{*embeddedFile("art.pack")};
+    StandInServer server{file, {}, "token", art};
+};
+
+TEST_F(StandIn, RefusesMalformedRequestsWithoutTouchingItsFile) {
+    for (const char* record : {"", "5", "5_gelatrix3_", "5_other_bo", "-5_gelatrix3_bo", "5x_gelatrix3_bo",
+                               "2147483648_gelatrix3_bo", "5_gelatrix3_b_o", "5_gelatrix3_ninechars"})
+        EXPECT_EQ(status(ScoreService::SUBMIT_URL, submission(record)), 400) << record;
+
+    const std::pair<std::string_view, std::string> requests[] = {
+        {ScoreService::SUBMIT_URL, submission("5_gelatrix3_bo") + "%27"},
+        {ScoreService::RETRIEVE_URL, "min_rank=0&game_name=gelatrix3&time_based=0"},
+        {ScoreService::RETRIEVE_URL, "min_rank=1;DROP TABLE scores&game_name=gelatrix3&time_based=0"},
+        {ScoreService::RETRIEVE_URL, "min_rank=1&game_name=other&time_based=0"},
+        {Ticker::URL_UNLOCK_AVATAR, "hash=guess&avatarid=95"},
+        {Ticker::URL_UNLOCK_AVATAR, "hash=token&avatarid=96"},
+        {Ticker::URL_IS_AVATAR_UNLOCKED, "avatarid=95"}};
+    for (const auto& [path, body] : requests) EXPECT_EQ(status(path, body), 400) << body;
+    EXPECT_EQ(status("/../scores.db", ""), 404);
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(StandIn, FailsWhileItsFileIsUnusableAndThenRecovers) {
+    std::filesystem::create_directories(folder.path);
+    std::ofstream(file) << std::string(2000, 'x');
+    EXPECT_EQ(status(ScoreService::SUBMIT_URL, submission("5_gelatrix3_bo")), 500);
+    EXPECT_EQ(std::filesystem::file_size(file), 2000U);
+    std::filesystem::remove(file);
+    EXPECT_EQ(status(ScoreService::SUBMIT_URL, submission("5_gelatrix3_bo")), 200);
+}
+
+}  // namespace
+}  // namespace gelatrix

@@ -1,0 +1,42 @@
+# Drives the real window with xdotool. Places are in game pixels; the window must be a wide one.
+
+open_game() { # OPTION...
+    folder=$(mktemp -d)
+    SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} PATH=$PATH:build/release/bin \
+        gelatrix --save-dir "$folder" "$@" &
+    game=$!
+    trap 'kill $game; wait $game; rm -rf "$folder"' EXIT
+    until window=$(xdotool search --onlyvisible --name 'Gelatrix 3'); do kill -0 $game; done
+    xdotool windowfocus "$window"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+
+across() { echo $((WIDTH / 2 + ($1 - 275) * HEIGHT / 550)); }
+down() { echo $(($1 * HEIGHT / 550)); }
+click() { xdotool mousemove --window "$window" "$(across "$1")" "$(down "$2")" click 1; }
+
+shows() { # X Y COLOUR
+    [[ $(import -window "$window" -crop "1x1+$(across "$1")+$(down "$2")" -depth 8 txt:-) == *"#$3"* ]]
+}
+
+repeat_until() { # X Y COLOUR COMMAND...
+    for _ in $(seq 60); do
+        shows "$1" "$2" "$3" && return
+        "${@:4}"
+        sleep 1
+    done
+    echo "the pixel at $1, $2 never became $3"
+    exit 1
+}
+
+CARD='30 300 FFF4D2' GO_BUTTON='100 410 58C463'
+
+reach_player_select() { repeat_until $CARD click 275 320; }
+
+reach_level_select() {
+    reach_player_select
+    repeat_until $GO_BUTTON xdotool key space
+    sleep 1
+    click 140 405
+    sleep 4
+}
