@@ -2,18 +2,19 @@
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
-#include <fmt/core.h>
+#include <unistd.h>
 
 #include <fstream>
-#include <sstream>
 
-#include "driver/driver.hpp"
+#include "driver/campaign.hpp"
 #include "game/brimora_game.hpp"
 #include "world/level.hpp"
 
 using namespace gelatrix;
 
 namespace {
+
+constexpr const char* TAPES = "tests/tapes";
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
@@ -25,8 +26,7 @@ Milliseconds timeSpent() {
 }
 
 std::string tapeOf(const benchmark::State& state) {
-    const std::ifstream file(fmt::format("tests/tapes/level-{:02}-{}p.tape", state.range(0), state.range(1)));
-    return (std::ostringstream{} << file.rdbuf()).str();
+    return readTape(TAPES, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
 }
 
 void onEveryTape(benchmark::internal::Benchmark* benchmark) {
@@ -75,28 +75,43 @@ void PlainFillAndCopies(benchmark::State& state) {
 }
 BENCHMARK(PlainFillAndCopies)->Unit(benchmark::kMillisecond);
 
-// Steps and draws every frame of a tape in a fresh game, so that the first use of each piece of art counts.
+struct FrameCost {
+    Milliseconds stepping;
+    Milliseconds drawing;
+};
+
+// In a fresh game, so that the first use of each piece of art counts.
+std::vector<FrameCost> costsOf(const std::string& tape) {
+    Driver game;
+    game.picture();  // the window has been open since the title
+    std::vector<FrameCost> costs;
+    Milliseconds frameStart{};
+    game.afterEachFrame = [&] {
+        const auto stepped = timeSpent();
+        game.picture();
+        const auto drawn = timeSpent();
+        costs.push_back({costs.empty() ? Milliseconds{} : stepped - frameStart, drawn - stepped});
+        frameStart = drawn;
+    };
+    game.run(tape);
+    return costs;
+}
+
+// Each frame counts with the better of two runs: a shared machine holds up a random one now and then.
 void DrawTape(benchmark::State& state) {
     for ([[maybe_unused]] auto run : state) {
-        Driver game;
-        game.picture();  // the window has been open since the title
+        const auto first = costsOf(tapeOf(state));
+        const auto second = costsOf(tapeOf(state));
         Milliseconds drawing{};
         Milliseconds slowest{};
-        Milliseconds frameStart{};
-        int frames = 0;
-        game.afterEachFrame = [&] {
-            const auto stepped = timeSpent();
-            game.picture();
-            const auto drawn = timeSpent();
-            drawing += drawn - stepped;
-            if (const auto whole = drawn - (frames++ > 0 ? frameStart : stepped); whole > slowest) {
-                slowest = whole;
-                state.counters["slowest_frame"] = frames;
-            }
-            frameStart = drawn;
-        };
-        game.run(tapeOf(state));
-        state.SetIterationTime(drawing.count() / 1000 / frames);
+        for (std::size_t frame = 0; frame < first.size(); ++frame) {
+            const auto drawn = std::min(first[frame].drawing, second[frame].drawing);
+            const auto whole = drawn + std::min(first[frame].stepping, second[frame].stepping);
+            drawing += drawn;
+            if (whole > slowest) state.counters["slowest_frame"] = static_cast<double>(frame + 1);
+            slowest = std::max(slowest, whole);
+        }
+        state.SetIterationTime(drawing.count() / 1000 / static_cast<double>(first.size()));
         state.counters["slowest_ms"] = slowest.count();
     }
 }
@@ -135,6 +150,22 @@ void Flood(benchmark::State& state) {
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(Flood)->Apply(onEverySide);
+
+// Megabytes resident after each of three passes through the campaign in one program, drawing every tenth frame.
+void CampaignMemory(benchmark::State& state) {
+    Driver game;
+    game.afterEachFrame = [&, frame = 0]() mutable {
+        if (++frame % 10 == 0) game.picture();
+    };
+    for (int pass = 1; [[maybe_unused]] auto run : state) {
+        playCampaign(game, TAPES, 1);
+        game.sounds.clear();
+        double pages = 0;
+        std::ifstream("/proc/self/statm") >> pages >> pages;
+        state.counters["pass" + std::to_string(pass++)] = pages * getpagesize() / (1 << 20);
+    }
+}
+BENCHMARK(CampaignMemory)->Iterations(3)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -153,6 +153,12 @@ void placeItem(Level& level, const std::string& code, Cell cell) {
         placeScenery(level, code, cell);
 }
 
+std::vector<std::string_view> itemCodes() {
+    std::vector<std::string_view> codes;
+    for (const auto& [code, maker] : makers()) codes.push_back(code);
+    return codes;
+}
+
 bool isItemCode(std::string_view code) {
     return makers().contains(code) || code.starts_with("metal_tile") || code == "border_tl" || code == "border_br";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "world/cell.hpp"
 
@@ -12,5 +13,7 @@ class Level;
 void placeItem(Level& level, const std::string& code, Cell cell);
 
 bool isItemCode(std::string_view code);
+// All but those of the border and of the metal tiles.
+std::vector<std::string_view> itemCodes();
 
 }  // namespace gelatrix

@@ -3,15 +3,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "driver/scratch_folder.hpp"
+#include "driver/driver.hpp"
 #include "folders.hpp"
 #include "platform/host/headless_host.hpp"
 
 namespace gelatrix {
-
-inline std::string readFile(const std::filesystem::path& path) {
-    return (std::ostringstream{} << std::ifstream(path, std::ios::binary).rdbuf()).str();
-}
 
 // The platform alone, with the art of tests/art.
 struct TestPlatform {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "game/brimora_game.hpp"
 #include "game/score.hpp"
@@ -119,6 +120,12 @@ Point Driver::locate(std::string_view name) {
 const Surface& Driver::picture() {
     canvas.update(stage());
     return canvas.picture();
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    const std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error("cannot read " + path.string());
+    return (std::ostringstream{} << file.rdbuf()).str();
 }
 
 void writeFile(const std::filesystem::path& path, std::string_view bytes) {

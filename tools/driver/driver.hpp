@@ -77,6 +77,7 @@ std::string nameOf(KeyCode key);
 DisplayObject* findIn(DisplayObject& object, std::string_view name);
 Point locateIn(Stage& stage, std::string_view name);
 
+std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace gelatrix

@@ -1,7 +1,9 @@
 #include "solver/bot.hpp"
 
 #include "solver/threats.hpp"
+#include "world/enemies/alien_enemy.hpp"
 #include "world/enemies/alien_ship.hpp"
+#include "world/enemies/flying_enemy.hpp"
 #include "world/fruit/collectible.hpp"
 #include "world/ice_tile.hpp"
 #include "world/level.hpp"
@@ -11,6 +13,7 @@ namespace gelatrix {
 namespace {
 
 constexpr int SIGHT = 5;
+constexpr float LANDING_FRAMES = 36;  // to come down the beam and fire once
 
 int distanceBetween(Cell a, Cell b) {
     return std::abs(a.x - b.x) + std::abs(a.y - b.y);
@@ -21,6 +24,49 @@ std::optional<Keys> shoot(const Player& player, Direction way) {
     if (player.lastDirection == way && player.frameAction != "Slide") return Keys{Direction::None, true};
     if (!player.isMoving() && player.frameAction == "Stand") return Keys{way, true};
     return {};
+}
+
+bool isNearAClone(const Player& player) {
+    return std::ranges::any_of(player.level.activeArray, [&](const auto& object) {
+        return dynamic_cast<AlienEnemy*>(object.get()) && distanceBetween(object->cell, player.cell) <= 2;
+    });
+}
+
+bool isWanted(const Collectible* fruit, const Level& level) {
+    return fruit && fruit->kind == level.currentCollectibleNumber && !fruit->collected;
+}
+
+bool isUnderIce(const Collectible& fruit) {
+    return fruit.altitude == 0 && fruit.getTileUnderneath().ice();
+}
+
+bool isWithinFlight(const Collectible& fruit) {
+    return fruit.altitude > 0 || fruit.getTileUnderneath().distance(Field::Fly) < UNREACHED;
+}
+
+// Once its beam can take no more, a rider gets out: at the end of a line of ice that holds fruit, or else anywhere.
+std::vector<Cell> landingPlaces(Level& level) {
+    std::vector<Cell> places;
+    bool anyBeyondFlight = false;
+    for (const auto& object : level.activeArray) {
+        const Collectible* fruit = object->asFruit();
+        if (!isWanted(fruit, level)) continue;
+        if (!isWithinFlight(*fruit)) {
+            anyBeyondFlight = true;
+            continue;
+        }
+        if (!isUnderIce(*fruit)) return {};
+        for (const Direction way : DIRECTIONS) {
+            Cell cell = fruit->cell;
+            while (level.tileGrid.getTile(cell).ice()) cell = cell.step(way);
+            if (level.tileGrid.getTile(cell).isEmpty()) places.push_back(cell);
+        }
+    }
+    if (!places.empty() || !anyBeyondFlight) return places;
+    for (const Tile& tile : level.tileGrid.list) {
+        if (tile.isEmpty()) places.push_back(tile.cell);
+    }
+    return places;
 }
 
 }  // namespace
@@ -44,12 +90,15 @@ Keys Bot::choose(const Player& player, const CellMap<float>& danger, const Bot* 
     if (whimTurns == 0 && random.next() < temper.whimsy) improvise();
     if (whimTurns > 0) return --whimTurns, Keys{whim};
 
-    const Router router(player, danger, temper.margin);
-    const CellMap<float> prices = priceGoals(player, leader);
-    if (player.alienShip && prices[router.origin()] < UNREACHED &&
-        !player.level.tileGrid.getTile(router.origin()).collectibleInside &&
-        std::ranges::none_of(player.level.dragonFruitList, &Collectible::visible)) {
-        return {Direction::None, true};
+    const auto aloft = player.alienShip ? std::optional(framesUntilDangerToShips(player.level)) : std::nullopt;
+    const Router router(player, aloft ? *aloft : danger, temper.margin);
+    CellMap<float> prices = priceGoals(player, leader);
+    if (player.alienShip) {
+        for (const Cell cell : landingPlaces(player.level)) {
+            if (temper.margin >= 0 && danger[cell] < LANDING_FRAMES + temper.margin) continue;
+            if (cell == router.origin()) return {Direction::None, !player.alienShip->isMoving()};
+            prices[cell] = 0;
+        }
     }
     const auto route = router.towards(prices);
     goal = route ? std::optional(route->goal) : std::nullopt;
@@ -71,6 +120,9 @@ Keys Bot::follow(const Player& player, const Router::Route& route, Cell origin) 
     if (route.chore == Router::Chore::BreakIce && there && !player.getRelativeTile(route.way).ice()->isBreaking) {
         return {route.way, !player.isMoving() || player.moveDirection == route.way};
     }
+    // A clone obeys a key at once, even while the player is still finishing a step or waiting for ice to fall apart.
+    const bool early = player.isMoving() ? route.way != player.moveDirection : route.chore != Router::Chore::None;
+    if (early && isNearAClone(player)) return {};
     return {route.way};
 }
 
@@ -91,26 +143,18 @@ CellMap<float> Bot::priceGoals(const Player& player, const Bot* leader) const {
         prices[cell] = std::min(prices[cell], price);
     };
 
-    std::vector<Cell> frozen;
     bool anyForAShip = false;
     for (const auto& object : level.activeArray) {
         const Collectible* fruit = object->asFruit();
-        if (!fruit || fruit->kind != level.currentCollectibleNumber || fruit->collected) continue;
-        const bool underIce = fruit->altitude == 0 && fruit->getTileUnderneath().ice();
+        if (!isWanted(fruit, level)) continue;
+        const bool underIce = isUnderIce(*fruit);
         const bool hiding = fruit->currentLabel() == "Under" || fruit->currentLabel() == "Flying";
-        if (underIce) frozen.push_back(fruit->cell);
-        anyForAShip |= !underIce;
+        anyForAShip |= !underIce && isWithinFlight(*fruit);
         if (player.alienShip ? !underIce : fruit->altitude == 0) offer(fruit->cell, hiding ? OUT_OF_REACH : 0);
     }
 
     for (const AlienShip* ship : level.alienShipList) {
         if (!player.alienShip && anyForAShip && !ship->playerInside) offer(ship->cell, BOARDING);
-    }
-    // A rider with only frozen fruit left gets out next to it, or as near as can be.
-    for (const Tile& tile : level.tileGrid.list) {
-        if (!player.alienShip || anyForAShip) break;
-        const auto isNear = [&](Cell fruit) { return distanceBetween(fruit, tile.cell) <= 2; };
-        if (tile.isEmpty() && std::ranges::any_of(frozen, isNear)) offer(tile.cell, 0);
     }
     return prices;
 }
@@ -119,6 +163,7 @@ Direction Bot::targetInLine(const Player& player, bool enemiesOnly) const {
     for (const Direction way : DIRECTIONS) {
         for (int distance = 1; distance <= SIGHT; ++distance) {
             const Tile& tile = player.getRelativeTile(way, distance);
+            if (tile.occupant<FlyingEnemy>()) break;  // it would only leap the ice
             const bool enemy = tile.walker() && !tile.player() && looksDangerous(*tile.walker());
             const bool runner =
                 !enemiesOnly && tile.hasVisibleFruit() && tile.collectibleInside->position() != tile.cell.corner();

@@ -1,6 +1,7 @@
 #include "solver/router.hpp"
 
 #include "solver/threats.hpp"
+#include "world/enemies/alien_enemy.hpp"
 #include "world/enemies/alien_ship.hpp"
 #include "world/floors/campfire.hpp"
 #include "world/floors/telepad.hpp"
@@ -100,6 +101,16 @@ bool Router::traceOnFoot(Cell from, Direction way, Leg& leg) const {
                         [&](Cell cell) { return needsDousing(grid.getTile(cell)); });
 }
 
+bool Router::leadClones(std::vector<Cell>& clones, Direction way, Cell next) const {
+    // A clone in the way is never trusted to move on: it may be a few frames behind, or copying someone else.
+    if (std::ranges::find(clones, next) != clones.end()) return false;
+    for (Cell& clone : clones) {
+        const Tile& ahead = grid.getTile(clone.step(way));
+        if (!ahead.wall && (!ahead.itemInside || ahead.walker())) clone = ahead.cell;
+    }
+    return true;
+}
+
 void Router::explore(float safetyMargin, const std::function<bool(Cell, const Arrival&)>& visit) const {
     const Point left = player.cell.anchor() - player.position();
     const float start =
@@ -107,6 +118,10 @@ void Router::explore(float safetyMargin, const std::function<bool(Cell, const Ar
 
     CellMap<Arrival> arrivals(grid, {});
     arrivals[origin_] = {0, start};
+    for (const auto& object : player.level.activeArray) {
+        if (safetyMargin >= 0 && !player.alienShip && dynamic_cast<AlienEnemy*>(object.get()))
+            arrivals[origin_].clones.push_back(object->cell);
+    }
     Frontier frontier;
     frontier.push(0, origin_);
     Leg leg;
@@ -129,7 +144,7 @@ void Router::explore(float safetyMargin, const std::function<bool(Cell, const Ar
             };
             bool safe = leg.delay == 0 || stayIn(from, leg.delay);
             for (const Cell cell : leg.cells) safe = safe && stayIn(cell, leg.framesPerCell);
-            if (!safe) continue;
+            if (!safe || !leadClones(arrival.clones, way, leg.cells.front())) continue;
 
             for (const Cell cell : leg.cells) {
                 if (!visit(cell, arrival)) return;

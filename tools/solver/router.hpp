@@ -41,6 +41,7 @@ private:
         float cost = UNREACHED;
         float time = 0;
         Route route;
+        std::vector<Cell> clones;  // where the same keys will have taken the aliens
     };
 
     // Calls `visit` for each cell that is passed on a safe trip, cheapest trips first, until it returns false.
@@ -48,6 +49,8 @@ private:
     bool trace(Cell from, Direction way, Leg& leg) const;
     bool traceOnFoot(Cell from, Direction way, Leg& leg) const;
     void carryOn(Direction way, Leg& leg) const;
+    // Moves `clones` along with a step into `next`, and returns whether the step keeps clear of them.
+    bool leadClones(std::vector<Cell>& clones, Direction way, Cell next) const;
     bool isOpen(const Tile& tile) const;
     bool isCannonMiddle(Cell cell) const;
 

@@ -9,5 +9,7 @@ bool looksDangerous(Walker& walker);
 
 // For each cell, the fewest frames in which anything dangerous could start into it, judged from what can be seen.
 CellMap<float> framesUntilDanger(Level& level);
+// The same for a rider, who fears only balloons and the boot.
+CellMap<float> framesUntilDangerToShips(Level& level);
 
 }  // namespace gelatrix
