@@ -32,6 +32,8 @@ void Transition::onAddedToStage(Stage& stage) {
 }
 
 void Transition::frameScript() {
+    // On its own playhead the splat would run on while hidden, and be anywhere when the screen changes.
+    child("splat").gotoAndStop(currentFrame());
     if (pending || (currentFrame() != 1 && !onLastFrame())) return;
     stop();
     visible = false;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "driver/driver.hpp"
+#include "support/menu_driver.hpp"
 
 namespace gelatrix {
 namespace {
@@ -24,6 +24,18 @@ TEST(TransitionArt, HidesTheWholeViewAroundTheChangeAndNothingAtEitherEnd) {
     for (const auto& [frame, alpha] : {std::pair{1, 0}, {24, 255}, {26, 255}, {28, 255}, {48, 0}}) {
         splat.gotoAndStop(frame);
         EXPECT_EQ(pixelsWithAlpha(splat, alpha), VIEW * VIEW) << "frame " << frame;
+    }
+}
+
+TEST(TransitionArt, HidesTheChangeHoweverLongAgoTheLastOneWas) {
+    MenuDriver game;
+    Transition& transition = BrimoraGame::transition();
+    for (const int rest : {0, 13, 30}) {
+        game.wait(rest);
+        int covered = 0;
+        transition.doTween([&] { covered = pixelsWithAlpha(transition, 255); });
+        game.wait(MenuDriver::TRANSITION_FRAMES);
+        EXPECT_EQ(covered, VIEW * VIEW) << "after " << rest << " frames";
     }
 }
 
