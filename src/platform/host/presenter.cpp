@@ -86,7 +86,9 @@ private:
         cairo_translate(cairo, fit.tx, fit.ty);
         cairo_scale(cairo, fit.a, fit.d);
         cairo_set_source_surface(cairo, picture.surface(), 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
+        // Far below half size the quick filter skips pixels, and thin lettering falls apart.
+        constexpr double SMALL = 0.4;
+        cairo_pattern_set_filter(cairo_get_source(cairo), fit.a < SMALL ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
         cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
         cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
         cairo_fill(cairo);
