@@ -47,7 +47,8 @@ TEST_F(Lettering, ScalesTrackingAndKerningAlikeInPlacesAndWidths) {
 
 TEST_F(Lettering, IsLaidOutAgainAfterEveryChange) {
     GlyphSets sets;
-    const auto box = art.make<GelatrixTextBox>("GelatrixFont", sets);
+    art.bind<GelatrixTextBox>("GelatrixFont", std::ref(sets));
+    const auto box = std::dynamic_pointer_cast<GelatrixTextBox>(art.create("GelatrixFont"));
     EXPECT_EQ(box->lines()[0].width, 0);
     box->setText("A");
     EXPECT_DOUBLE_EQ(box->lines()[0].width, 2 * widthOf("A"));
