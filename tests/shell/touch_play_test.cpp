@@ -35,8 +35,8 @@ TEST(TouchPlay, FingersAloneLeadFromTheTitleIntoTheFirstLevel) {
     const Player& player = *game.level().players.at(0);
     EXPECT_EQ(player.className(), "PlayerStrawberry");
     const int column = player.cell.x;
-    tap(game, "leftButton");
-    EXPECT_EQ(player.cell.x, column - 1);
+    tap(game, "rightButton");
+    EXPECT_EQ(player.cell.x, column + 1);
 }
 
 TEST(TouchPlay, ALevelIsPlayedRestartedWonAndFollowedByTheNextWithFingersAlone) {
