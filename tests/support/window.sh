@@ -31,7 +31,10 @@ repeat_until() { # X Y COLOUR COMMAND...
 
 CARD='30 300 FFF4D2' GO_BUTTON='100 410 58C463'
 
-reach_player_select() { repeat_until $CARD click 275 320; }
+# The vanilla splat has the cards' colour, so it counts only if it stays.
+reach_player_select() {
+    until repeat_until $CARD click 275 320 && sleep 3 && shows $CARD; do :; done
+}
 
 reach_level_select() {
     reach_player_select
