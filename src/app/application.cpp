@@ -9,12 +9,14 @@
 #include "game/score.hpp"
 #include "highscore/score_screens.hpp"
 #include "highscore/score_service.hpp"
+#include "phone/phone_mode.hpp"
 #include "platform/embedded.hpp"
 #include "platform/log.hpp"
 #include "screens/bindings.hpp"
 #include "screens/main_timeline.hpp"
 #include "shell/vorbo_main.hpp"
 #include "standin/mobile_stand_ins.hpp"
+#include "standin/stand_in_phone_service.hpp"
 #include "standin/stand_in_server.hpp"
 #include "ui/text_box.hpp"
 #include "util/key.hpp"
@@ -75,6 +77,10 @@ Application::Application(const Settings& settings, Host& host)
     mobile = std::make_unique<MobileStandIns>(platform);
     shell_ = std::make_unique<VorboMain>(platform, Os::named(settings.platform), settings.shell, mobile->services(),
                                          [this] { return platform.art.make<MainTimeline>("MainTimeline"); });
+    if (settings.phoneMode) {
+        phoneService_ = std::make_unique<StandInPhoneService>(platform.stage);
+        phoneMode = std::make_unique<PhoneMode>(*phoneService_, settings.phone);
+    }
 }
 
 Application::~Application() {

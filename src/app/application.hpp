@@ -5,6 +5,8 @@
 
 namespace gelatrix {
 
+class PhoneMode;
+class StandInPhoneService;
 class VorboMain;
 struct MobileStandIns;
 
@@ -18,12 +20,16 @@ public:
     Platform platform;
 
     const VorboMain& shell() const { return *shell_; }
+    // None outside phone mode.
+    StandInPhoneService* phoneService() const { return phoneService_.get(); }
 
 private:
     struct Game;
     std::unique_ptr<Game> game;
     std::unique_ptr<MobileStandIns> mobile;
     std::unique_ptr<VorboMain> shell_;
+    std::unique_ptr<StandInPhoneService> phoneService_;
+    std::unique_ptr<PhoneMode> phoneMode;
 };
 
 }  // namespace gelatrix

@@ -31,6 +31,19 @@ void addShellOptions(CLI::App& commandLine, ShellSettings& shell) {
     addId("--ad-video-id", ads.videoGame, "The video network's id for the game, without a configuration");
 }
 
+void addPhoneOptions(CLI::App& commandLine, PhoneSettings& phone) {
+    const auto check = [](const std::string& key) {
+        const bool hexadecimal = key.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+        return hexadecimal && key.size() == PhoneSettings::KEY_DIGITS ? "" : "not 32 hexadecimal digits";
+    };
+    commandLine.add_option("--phone-key", phone.applicationKey, "The game's key to the phone-controller service")
+        ->check(check)
+        ->type_name("KEY");
+    commandLine.add_option("--phone-registry", phone.registryAddress, "Where that service lists its hosts")
+        ->type_name("ADDRESS");
+    addAddress(commandLine, "--phone-site", phone.site, "The site whose page about phones the badge opens");
+}
+
 }  // namespace
 
 void addServiceOptions(CLI::App& commandLine, Settings& settings) {
@@ -64,6 +77,7 @@ void addGameOptions(CLI::App& commandLine, Settings& settings) {
     commandLine.add_option("--platform", settings.platform, "The system to behave as")
         ->check(CLI::IsMember({"desktop", "android", "ios"}));
     commandLine.add_flag("--phone-mode", settings.phoneMode, "Host the game for phone controllers");
+    addPhoneOptions(commandLine, settings.phone);
     commandLine.add_flag("--verbose", settings.verbose, "Print trace lines");
     addServiceOptions(commandLine, settings);
     addShellOptions(commandLine, settings.shell);

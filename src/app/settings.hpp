@@ -6,6 +6,7 @@
 #include <string>
 
 #include "highscore/scrambler.hpp"
+#include "phone/phone_settings.hpp"
 #include "shell/shell_settings.hpp"
 
 namespace gelatrix {
@@ -23,6 +24,7 @@ struct Settings {
     std::string portalUrl;
     std::string platform = "desktop";
     bool phoneMode = false;
+    PhoneSettings phone;
     bool verbose = false;
 };
 

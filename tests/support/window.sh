@@ -6,7 +6,7 @@ open_game() { # OPTION...
         gelatrix --save-dir "$folder" "$@" &
     game=$!
     trap 'kill $game; wait $game; rm -rf "$folder"' EXIT
-    until window=$(xdotool search --onlyvisible --name 'Gelatrix 3'); do kill -0 $game; done
+    until window=$(xdotool search --onlyvisible --name 'Gelatrix 3'); do kill -0 $game && sleep 0.3; done
     xdotool windowfocus "$window"
     eval "$(xdotool getwindowgeometry --shell "$window")"
 }

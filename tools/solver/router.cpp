@@ -16,8 +16,8 @@ namespace {
 
 constexpr float BREAK_FRAMES = 34;
 constexpr float DOUSE_FRAMES = 52;
-constexpr float CANNON_FRAMES = 45;
-constexpr float NEAR_FUTURE = 20;  // danger sooner than this is refused; later, it only costs
+constexpr float CANNON_FRAMES = 45;  // to be shut in and to aim
+constexpr float NEAR_FUTURE = 20;    // danger sooner than this is refused; later, it only costs
 constexpr float DANGER_COST = 40;
 
 // Deadly as it is, and harmless once ice has stood on it.
@@ -72,7 +72,8 @@ bool Router::trace(Cell from, Direction way, Leg& leg) const {
     }
     if (!isCannonMiddle(from)) return traceOnFoot(from, way, leg);
 
-    leg.delay = CANNON_FRAMES;
+    // From inside, the shot is the very next thing: it waits until the line is clear.
+    leg.delay = player.cannon && from == origin_ ? 0 : CANNON_FRAMES;
     leg.framesPerCell = 2;
     for (Cell next = from.step(way, 2); isOpen(grid.getTile(next)) || grid.getTile(next).ice(); next = next.step(way)) {
         if (needsDousing(grid.getTile(next))) return false;

@@ -47,7 +47,7 @@ private:
     SharedPixels pixels(const Symbol& picture, double zoom);
     void unpack(const Blob& blob, void* into) const;
 
-    static constexpr std::size_t PICTURE_BUDGET = 24 << 20;
+    static constexpr std::size_t PICTURE_BUDGET = 16 << 20;
 
     std::string_view blobs;
     std::vector<PackEntry> entries;

@@ -51,7 +51,7 @@ private:
     Rect damage() const;
     void play(Pixels& target, const Rect& area, std::span<const Stroke> list) const;
 
-    static constexpr std::size_t LOOK_BUDGET = 14 << 20;
+    static constexpr std::size_t LOOK_BUDGET = 11 << 20;
 
     PixelCache<Look, LookHash> looks{LOOK_BUDGET};
     std::vector<Stroke> strokes;

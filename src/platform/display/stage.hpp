@@ -21,8 +21,9 @@ public:
     ~Stage() override;
 
     Color background = 0;
-    int frameRate = FRAME_RATE;       // at 0 no frames run; input, timers and replies still arrive
-    Quality quality = Quality::High;  // a hint only: baked art costs the same at either
+    int frameRate = FRAME_RATE;                // at 0 no frames run; input, timers and replies still arrive
+    Quality quality = Quality::High;           // a hint only: baked art costs the same at either
+    std::optional<Rect> fullScreenSourceRect;  // all that the window shows while it fills the screen
     Tweens tweens;
 
     Signal<> enterFrame;

@@ -101,6 +101,7 @@ void WindowHost::setIcon(const DisplayObject& icon) {
 void WindowHost::run(Platform& platform) {
     Stage& stage = platform.stage;
     show(stage);
+    trace("first picture");
     AudioDevice audio(platform.mixer);
 
     for (auto due = Clock::now(); !isQuitting();) {
@@ -164,7 +165,8 @@ void WindowHost::show(Stage& stage) {
     SDL_Cursor* cursor = stage.showsHandCursor() ? hand.get() : SDL_GetDefaultCursor();
     if (cursor != SDL_GetCursor()) SDL_SetCursor(cursor);
 
-    stage.setVisibleArea(framing(frame().width, frame().height));
+    const bool cropped = stage.fullScreenSourceRect && isFullScreen();
+    stage.setVisibleArea(cropped ? *stage.fullScreenSourceRect : framing(frame().width, frame().height));
     Rect changed = canvas.update(stage);
     const Pixels& picture = *canvas.picture().pixels();
     if (std::exchange(exposed, false)) changed = {0, 0, picture.area.width, picture.area.height};
