@@ -14,11 +14,14 @@ cairo_surface_t* createSurface(int width, int height) {
     static constexpr cairo_user_data_key_t PAGES{};
 
     const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
-    void* pages = bytes < LARGE ? MAP_FAILED : mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    void* pages = bytes < LARGE
+                      ? MAP_FAILED
+                      : mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (pages == MAP_FAILED) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
 
     auto* mapped = new std::span(static_cast<unsigned char*>(pages), bytes);
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(mapped->data(), CAIRO_FORMAT_ARGB32, width, height, width * 4);
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(mapped->data(), CAIRO_FORMAT_ARGB32, width, height, width * 4);
     cairo_surface_set_user_data(surface, &PAGES, mapped, [](void* data) {
         const std::unique_ptr<std::span<unsigned char>> owned(static_cast<std::span<unsigned char>*>(data));
         munmap(owned->data(), owned->size());
