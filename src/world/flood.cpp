@@ -7,7 +7,11 @@
 namespace gelatrix {
 namespace {
 
-enum Layer { PATH, JUMP, SEE, BREAK, UNDERGROUND, FLY };
+using enum Field;
+
+float& distanceOf(Tile& tile, Field field) {
+    return tile.distances[static_cast<int>(field)];
+}
 
 class Flood {
 public:
@@ -24,10 +28,10 @@ public:
         tile.checked = true;
         const bool onFoot = !player.dead && !player.alienShip;
         if (onFoot) {
-            tile.distances[PATH] = tile.distances[JUMP] = tile.distances[SEE] = tile.distances[BREAK] = 1;
-            if (!tile.metalTile && !tile.telepad) tile.distances[UNDERGROUND] = 1;
+            for (const Field field : {Path, Jump, See, Break}) distanceOf(tile, field) = 1;
+            if (!tile.metalTile && !tile.telepad) distanceOf(tile, Underground) = 1;
         }
-        if ((onFoot || player.alienShip) && !tile.tall) tile.distances[FLY] = 1;
+        if ((onFoot || player.alienShip) && !tile.tall) distanceOf(tile, Fly) = 1;
         queue.push_back(&tile);
     }
 
@@ -37,14 +41,14 @@ public:
         Tile* exit = nullptr;
         for (const Telepad* pad : pads) {
             for (const Direction side : DIRECTIONS) {
-                if (const float distance = pad->getRelativeTile(side).distances[PATH]; distance < nearest) {
+                if (const float distance = pad->getRelativeTile(side).distance(Path); distance < nearest) {
                     nearest = distance;
                     exit = &pad->otherTile();
                 }
             }
         }
         if (!exit) return;
-        exit->distances[PATH] = nearest + 1;
+        distanceOf(*exit, Path) = nearest + 1;
         queue.push_back(exit);
     }
 
@@ -54,7 +58,7 @@ public:
             for (const Direction way : DIRECTIONS) {
                 if (const Cell to = from.cell.step(way); grid.contains(to)) offerStep(from, grid.getTile(to));
             }
-            if (from.distances[JUMP] == UNREACHED) continue;
+            if (from.distance(Jump) == UNREACHED) continue;
             for (const Direction way : DIRECTIONS) {
                 if (const Cell to = from.cell.step(way, 2); grid.contains(to)) offerJump(from, grid.getTile(to));
             }
@@ -69,33 +73,33 @@ private:
         return !tile.itemInside || (walker && !walker->blocksWalkingField());
     }
 
-    static bool lower(Tile& tile, Layer layer, float distance) {
-        if (tile.distances[layer] <= distance) return false;
-        tile.distances[layer] = distance;
+    static bool lower(Tile& tile, Field field, float distance) {
+        if (tile.distance(field) <= distance) return false;
+        distanceOf(tile, field) = distance;
         return true;
     }
 
     void offerStep(const Tile& from, Tile& to) {
-        const auto offer = [&](Layer layer, float cost = 1) { return lower(to, layer, from.distances[layer] + cost); };
-        bool lowered = !to.tall && offer(FLY);
+        const auto offer = [&](Field field, float cost = 1) { return lower(to, field, from.distance(field) + cost); };
+        bool lowered = !to.tall && offer(Fly);
         if (isFloor(to)) {
             if (isPassable(to)) {
-                if (offer(PATH)) {
-                    to.distances[SEE] = to.distances[PATH];
+                if (offer(Path)) {
+                    distanceOf(to, See) = to.distance(Path);
                     lowered = true;
                 }
-                lowered |= offer(JUMP);
+                lowered |= offer(Jump);
             }
-            lowered |= offer(SEE, to.ice() ? 2 : 1);
-            lowered |= offer(BREAK);
-            lowered |= !to.metalTile && offer(UNDERGROUND);
+            lowered |= offer(See, to.ice() ? 2 : 1);
+            lowered |= offer(Break);
+            lowered |= !to.metalTile && offer(Underground);
         }
         if (lowered) reach(to);
     }
 
     void offerJump(const Tile& from, Tile& to) {
-        const float distance = from.distances[JUMP] + JUMP_COST;
-        if (distance < to.distances[JUMP] && isFloor(to) && isPassable(to) && lower(to, JUMP, distance)) reach(to);
+        const float distance = from.distance(Jump) + JUMP_COST;
+        if (distance < to.distance(Jump) && isFloor(to) && isPassable(to) && lower(to, Jump, distance)) reach(to);
     }
 
     void reach(Tile& tile) {

@@ -4,7 +4,6 @@
 #include <pugixml.hpp>
 #include <set>
 
-#include "campaign/shipped_levels.hpp"
 #include "driver/driver.hpp"
 #include "game/brimora_game.hpp"
 #include "solver/cell_map.hpp"
@@ -165,7 +164,7 @@ TEST_P(ShippedLevel, KillsNobodyInItsFirstTwoSeconds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, ShippedLevel, testing::ValuesIn(shippedLevels()),
+INSTANTIATE_TEST_SUITE_P(Campaign, ShippedLevel, testing::Range(1, BrimoraGame::total_levels + 1),
                          [](const auto& level) { return fmt::format("level{:02}", level.param); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "world/enemies/boot_enemy.hpp"
 
 #include "world/enemies/alien_ship.hpp"
+#include "world/enemies/corridor.hpp"
 #include "world/level.hpp"
 #include "world/player/player.hpp"
 
@@ -30,11 +31,6 @@ constexpr int FALL_FRAME = 7;
 // Between these altitudes, a stomp catches the ships around it.
 constexpr double SHIPS_ABOVE = 40;
 constexpr double SHIPS_BELOW = 80;
-
-Direction directionAlongLine(Cell from, Cell to) {
-    if (from.x == to.x) return to.y > from.y ? Direction::Down : Direction::Up;
-    return to.x > from.x ? Direction::Right : Direction::Left;
-}
 
 }  // namespace
 
@@ -74,7 +70,7 @@ bool BootEnemy::updateHop() {
         chase(Field::Path);
         return true;
     }
-    moveDirection = saveSpinDirection = directionAlongLine(cell, targetPlayer->cell);
+    moveDirection = saveSpinDirection = straightWay(cell, targetPlayer->cell);
     begin(Phase::Jump);
     return false;
 }

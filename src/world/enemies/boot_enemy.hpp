@@ -34,7 +34,6 @@ private:
     void land();
 
     bool freeAtTile(const Tile& tile) const override;
-    void stepped() override { speedFactor = 1; }
     void frameControl() override;
 
     Phase phase = Phase::Hop;

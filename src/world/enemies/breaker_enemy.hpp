@@ -22,7 +22,6 @@ public:
     void render(const Painter& painter) const override;
 
 private:
-    void stepped() override { speedFactor = 1; }
     void nextStep();
     bool onCue(std::string_view cue) override;
     void playAttackSound();

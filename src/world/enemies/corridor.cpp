@@ -4,6 +4,12 @@
 
 namespace gelatrix {
 
+Direction straightWay(Cell from, Cell to) {
+    if (to.x == from.x) return to.y > from.y ? Direction::Down : Direction::Up;
+    if (to.y == from.y) return to.x > from.x ? Direction::Right : Direction::Left;
+    return Direction::None;
+}
+
 bool hasTargetInCorridor(const Walker& shooter) {
     const Direction facing = shooter.lastDirection;
     if (!shooter.getRelativeTile(facing).isEmpty()) return false;

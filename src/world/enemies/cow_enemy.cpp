@@ -20,6 +20,7 @@ CowEnemy::CowEnemy(const Art& art, Level& level, Cell cell) : Enemy(art, level, 
 }
 
 void CowEnemy::update() {
+    if (std::exchange(walkedOutTimer, 0) > 0) giveWay();
     if (state == State::Hopping)
         hop();
     else if (state == State::Pausing)
@@ -34,10 +35,19 @@ void CowEnemy::update() {
     if (state == State::Butting) butt();
 }
 
+// A shove starts a whole hop. Without one the cow would be drawn a cell away from where it kills.
+void CowEnemy::giveWay() {
+    if (!isMoving()) return;
+    lastDirection = moveDirection;
+    moveTo(cell.step(reverseOf(moveDirection)).anchor());
+    state = State::Hopping;
+    frameControl();
+    animation().gotoAndPlay(1);
+}
+
 void CowEnemy::hop() {
     moveSpeed = AIRBORNE.contains(animation().currentFrame()) ? HOP_SPEED : 0;
     movement();
-    if (!isMoving()) speedFactor = 1;
     if (animation().onLastFrame()) pause(PAUSE_AFTER_HOP);
 }
 

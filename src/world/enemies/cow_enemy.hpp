@@ -14,6 +14,7 @@ public:
 private:
     enum class State { Pausing, Hopping, Butting };
 
+    void giveWay();
     void hop();
     void butt();
     void pause(int frames);

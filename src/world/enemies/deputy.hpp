@@ -18,7 +18,6 @@ private:
     enum class State { OnTheFloor, GettingUp, Up };
 
     void getUp();
-    void stepped() override { speedFactor = 1; }
     void frameControl() override;
 
     State state = State::OnTheFloor;

@@ -20,7 +20,6 @@ private:
     EggEnemy* findPartner() const;
     void meet(EggEnemy& other);
     void hatch();
-    void stepped() override { speedFactor = 1; }
     void frameControl() override;
 
     Patrol patrol{*this};

@@ -37,6 +37,9 @@ protected:
     // Whether the random walk counts a cell as open.
     virtual bool freeAtTile(const Tile& tile) const;
 
+    // A power pad hurries one step only.
+    void stepped() override { speedFactor = 1; }
+
 private:
     RandomWalk randomWalk;
 };

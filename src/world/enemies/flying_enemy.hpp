@@ -26,7 +26,6 @@ private:
 
     void walkOn();
     std::optional<Direction> findStepTo(float value);
-    void stepped() override { speedFactor = 1; }
 
     void considerJump();
     Direction findJumpDirection() const;

@@ -2,16 +2,9 @@
 
 #include <algorithm>
 
+#include "world/enemies/corridor.hpp"
+
 namespace gelatrix {
-namespace {
-
-Direction straightWay(Cell from, Cell to) {
-    if (to.x == from.x) return to.y > from.y ? Direction::Down : Direction::Up;
-    if (to.y == from.y) return to.x > from.x ? Direction::Right : Direction::Left;
-    return Direction::None;
-}
-
-}  // namespace
 
 bool Patrol::pathTargetControl() {
     if (walker.pathPoints.empty() || walker.cell != walker.pathPoints[currentPathPoint]) return false;

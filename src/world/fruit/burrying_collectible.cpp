@@ -39,7 +39,7 @@ void BurryingCollectible::catchCheck() {
 }
 
 void BurryingCollectible::setFrame() {
-    if (collected)
+    if (collected && !appearing)
         showCollect();
     else if (isBuried())
         watchBurrow();

@@ -26,7 +26,7 @@ void IceDrillingCollectible::enter(State next) {
 
 void IceDrillingCollectible::nextStep() {
     for (const Direction way : DIRECTIONS) {
-        if (const IceTile* block = getRelativeTile(way).ice(); block && !block->showsBreak() && canWalk(way, 1)) {
+        if (const IceTile* block = getRelativeTile(way).ice(); block && !block->showsBreak() && canWalk(way)) {
             enter(State::Drilling);
             return walk(way);
         }
@@ -37,8 +37,7 @@ void IceDrillingCollectible::nextStep() {
         wander();
 }
 
-bool IceDrillingCollectible::canWalk(Direction direction, int distance) {
-    const Tile& target = getRelativeTile(direction, distance);
+bool IceDrillingCollectible::canEnter(const Tile& target) {
     return target.isEmptyOrIce() && !target.hasVisibleFruit();
 }
 

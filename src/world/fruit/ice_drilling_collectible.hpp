@@ -19,7 +19,7 @@ private:
 
     void enter(State next);
     void nextStep();
-    bool canWalk(Direction direction, int distance) override;
+    bool canEnter(const Tile& target) override;
     void setFrame() override;
 
     State state = State::Running;

@@ -22,8 +22,7 @@ bool IceMeltingCollectible::freeAtTile(const Tile& tile) const {
 }
 
 // Merely trying a cell melts its ice.
-bool IceMeltingCollectible::canWalk(Direction direction, int distance) {
-    const Tile& target = getRelativeTile(direction, distance);
+bool IceMeltingCollectible::canEnter(const Tile& target) {
     if (!target.isEmptyOrIce()) return false;
     if (IceTile* block = target.ice()) {
         aboveOtherObjectOnTile = true;
@@ -37,7 +36,7 @@ bool IceMeltingCollectible::canWalk(Direction direction, int distance) {
 }
 
 void IceMeltingCollectible::setFrame() {
-    if (collected)
+    if (collected && !appearing)
         showCollect();
     else
         gotoAndPlay(appearing ? "Appear" : "Normal");

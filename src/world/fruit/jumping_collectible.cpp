@@ -19,6 +19,7 @@ JumpingCollectible::JumpingCollectible(const Art& art, Level& level, Cell cell)
 }
 
 void JumpingCollectible::update() {
+    if (jumpOwed && visible && !appearing && !collected) takeOff();
     if (flying ? flyHeight < TILE_SIZE : flyHeight > 0) {
         flyHeight += flying ? CLIMB : -CLIMB;
         above = flyHeight == TILE_SIZE;
@@ -43,6 +44,13 @@ void JumpingCollectible::stepped() {
 void JumpingCollectible::nextStep() {
     if (!canJump()) return wander();
     walk(lastDirection, 2);
+    // A flight that played out unseen would leave it to cross the obstacle on foot.
+    jumpOwed = !visible || appearing;
+    if (!jumpOwed) takeOff();
+}
+
+void JumpingCollectible::takeOff() {
+    jumpOwed = false;
     flying = true;
     flyingAlong = false;
     replay("Flying");

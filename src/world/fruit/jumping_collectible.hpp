@@ -17,10 +17,12 @@ private:
     void stepped() override;
     void nextStep();
     bool canJump();
+    void takeOff();
     void setFrame() override;
     bool onCue(std::string_view cue) override;
 
-    int flyHeight = 0;  // sorts it into a row; the art does the lifting
+    int flyHeight = 0;      // sorts it into a row; the art does the lifting
+    bool jumpOwed = false;  // it chose a jump before it had appeared
     bool flying = false;
     bool flyingAlong = false;
     bool tooHigh = false;

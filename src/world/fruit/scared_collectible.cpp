@@ -21,9 +21,8 @@ void ScaredCollectible::nextStep() {
         wander();
 }
 
-bool ScaredCollectible::canWalk(Direction direction, int distance) {
-    if (altitude == 0) return WalkingCollectible::canWalk(direction, distance);
-    const Tile& target = getRelativeTile(direction, distance);
+bool ScaredCollectible::canEnter(const Tile& target) {
+    if (altitude == 0) return WalkingCollectible::canEnter(target);
     const auto uncollected = [](const Collectible& other) { return !other.collected; };
     return !(target.wall && target.tall) && !level.roamers.find<Collectible>(target.cell, uncollected);
 }

@@ -15,7 +15,7 @@ public:
     void update() override;
 
 private:
-    bool canWalk(Direction direction, int distance) override;
+    bool canEnter(const Tile& target) override;
     void stepped() override { nextStep(); }
     void nextStep();
 };

@@ -48,7 +48,7 @@ void SplittingCollectible::watchSplit() {
 }
 
 void SplittingCollectible::setFrame() {
-    if (collected)
+    if (collected && !appearing)
         showCollect();
     else if (splitting && !appearing)
         gotoAndPlay("Split");

@@ -25,11 +25,6 @@ void WalkingCollectible::catchCheck() {
     }
 }
 
-bool WalkingCollectible::canWalk(Direction direction, int distance) {
-    const Tile& target = getRelativeTile(direction, distance);
-    return target.isEmpty() && !target.hasVisibleFruit();
-}
-
 void WalkingCollectible::walk(Direction direction, int distance) {
     moveClaimTo(cell.step(direction, distance));
     moveDirection = direction;

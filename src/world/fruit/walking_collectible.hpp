@@ -23,7 +23,8 @@ protected:
     void catchCheck() override;
     virtual bool escapes(const Player&) const { return false; }
 
-    virtual bool canWalk(Direction direction, int distance = 1);
+    virtual bool canEnter(const Tile& tile) { return tile.isEmpty() && !tile.hasVisibleFruit(); }
+    bool canWalk(Direction direction, int distance = 1) { return canEnter(getRelativeTile(direction, distance)); }
     void walk(Direction direction, int distance = 1);
     void moveClaimTo(Cell destination);
     virtual void stepped() {}

@@ -1,0 +1,129 @@
+// What happens when things of different kinds meet.
+
+#include <gmock/gmock.h>
+
+#include "game/brimora_game.hpp"
+#include "support/playground.hpp"
+#include "world/controller.hpp"
+#include "world/enemies/cactus_enemy.hpp"
+#include "world/enemies/cow_enemy.hpp"
+#include "world/enemies/fly_enemy.hpp"
+#include "world/enemies/flying_enemy.hpp"
+#include "world/enemies/sheriff_enemy.hpp"
+#include "world/enemies/worm_enemy.hpp"
+#include "world/fruit/collectible.hpp"
+#include "world/ice_tile.hpp"
+
+namespace gelatrix {
+namespace {
+
+TEST(SnowflakePad, GrowsNoIceUntilTheChilliHasLeft) {
+    Playground game{{"#1#s#"}, {{'s', "snowflake_pad chilli"}}};
+    game.first<IceTile>().removeBlock();
+    EXPECT_FALSE(game.runUntil([&] { return game.tile(3, 0).ice() != nullptr; }, 300));
+    game.first<Collectible>().collect(game.player());
+    game.wait(1);
+    EXPECT_TRUE(game.tile(3, 0).ice());
+}
+
+TEST(PowerPad, DoublesTheStepOfAFruitOntoItAndNoLaterOne) {
+    Playground game{{"#1.f..p....#"}, {{'f', "8"}, {'p', "power_pad"}}};
+    const Collectible& kiwi = game.first<Collectible>();
+    ASSERT_TRUE(game.runUntil([&] { return kiwi.cell.x == 6; }, 200));
+    EXPECT_EQ(game.framesUntil([&] { return kiwi.cell.x == 7; }), 9);
+    EXPECT_EQ(game.framesUntil([&] { return kiwi.cell.x == 8; }), 18);
+}
+
+TEST(PowerPad, CutsTheRestOfAFlyShortButDoesNotHurryIt) {
+    Playground game{{"#1#fpppp#"}, {{'f', "power_pad fly_enemy"}, {'p', "power_pad"}}};
+    const FlyEnemy& fly = game.first<FlyEnemy>();
+    ASSERT_TRUE(game.runUntil([&] { return fly.currentLabel() == "Tired"; }, 600));
+    EXPECT_EQ(game.framesUntil([&] { return fly.currentLabel() == "TakeOff"; }), 1);
+    EXPECT_EQ(fly.speedFactor, 1);
+}
+
+TEST(DozingCactus, IsJumpedByADuck) {
+    Playground game{{"#d.c..1#"}, {{'d', "20"}, {'c', "cactus_enemy"}}};
+    const FlyingEnemy& duck = game.first<FlyingEnemy>();
+    ASSERT_TRUE(game.runUntil([&] { return duck.currentLabel() == "RightLand"; }, 100));
+    EXPECT_EQ(duck.position(), (Cell{4, 0}.anchor()));
+    EXPECT_TRUE(game.tile(3, 0).occupant<CactusEnemy>());
+}
+
+TEST(DozingCactus, IsJumpedByAPineappleButNotOnceAwake) {
+    Playground game{{"#.c.p#1#"}, {{'p', "11"}, {'c', "cactus_enemy"}}};
+    const Collectible& pineapple = game.first<Collectible>();
+    EXPECT_TRUE(game.runUntil([&] { return pineapple.x == TILE_SIZE; }, 150));
+    ASSERT_TRUE(game.runUntil([&] { return game.first<CactusEnemy>().isHarmful(); }, 300));
+    const bool leftOfIt = pineapple.cell.x < 2;
+    EXPECT_FALSE(game.runUntil([&] { return (pineapple.cell.x < 2) != leftOfIt; }, 400));
+}
+
+TEST(Pineapple, FliesOverAnObstacleThatItFacedBeforeItsWave) {
+    Playground game{{"#..=p#1#"}, {{'p', "11"}}};
+    const Collectible& pineapple = game.first<Collectible>();
+    ASSERT_TRUE(game.runUntil([&] { return pineapple.x <= 3 * TILE_SIZE; }, 300));
+    EXPECT_EQ(pineapple.currentLabel(), "Flying");
+}
+
+TEST(CannonFlight, PassesUnderAFly) {
+    Playground game{{"#1...#", "######", "#f####"}, {{'f', "fly_enemy"}}};
+    Player& player = game.player();
+    FlyEnemy& fly = game.first<FlyEnemy>();
+    fly.moveSpeed = 0;
+    fly.placeOn({3, 0});
+    player.lastDirection = Direction::Right;
+    player.bulletShoot();
+    EXPECT_TRUE(game.runUntil([&] { return player.position() == fly.position(); }, 10));
+    EXPECT_TRUE(game.runUntil([&] { return player.currentLabel() == "RightBulletHit"; }, 10));
+    EXPECT_NE(fly.currentLabel(), "Eat");
+}
+
+TEST(WormEnemy, BumpsGooeyIceButNeverEatsIt) {
+    Playground game{{"#wgggg#1#"}, {{'w', "worm_enemy"}, {'g', "goo_tile 31"}}};
+    const IceTile& block = game.first<IceTile>();
+    EXPECT_TRUE(game.runUntil([&] { return block.altitude > 0; }, 200));
+    EXPECT_TRUE(game.runUntil([&] { return game.first<WormEnemy>().currentLabel() == "MissPlayer"; }, 1000));
+    EXPECT_EQ(game.count<IceTile>(), 4);
+}
+
+TEST(WormEnemy, TakesATelepadOnTheSurfaceAndCannotPassUnderOne) {
+    Playground game{{"#wt#t.......#1#"}, {{'w', "worm_enemy"}, {'t', "telepad"}}, {.pairs = {{{2, 0}, {4, 0}}}}};
+    const WormEnemy& worm = game.first<WormEnemy>();
+    EXPECT_TRUE(game.runUntil([&] { return worm.cell.x > 4; }, 100));
+    ASSERT_TRUE(game.runUntil([&] { return worm.below; }, 400));
+    EXPECT_FALSE(game.runUntil([&] { return worm.cell.x <= 4; }, 450));
+}
+
+TEST(LoopingEffect, EndsWithALevelThatIsRestartedInMidCharge) {
+    Playground game{{"#d............1#"}, {{'d', "drill_enemy"}}};
+    const auto drilling = [] { return BrimoraGame::effects().isLooping("narwhal_drill"); };
+    ASSERT_TRUE(game.runUntil(drilling, 100));
+    Controller::restartLevel();
+    EXPECT_FALSE(drilling());
+}
+
+// The cactus walks right, into an enemy that is put in its way at the last moment.
+template <class Kind>
+void expectShovedOneCell(const std::string& code) {
+    Playground game{{"#c....#e#1#"}, {{'c', "cactus_enemy"}, {'e', code}}, {.paths = {{{1, 0}, {{1, 0}, {5, 0}}}}}};
+    game.wait(269);
+    Kind& enemy = game.first<Kind>();
+    enemy.placeOn({2, 0});
+    enemy.moveDirection = Direction::None;
+    enemy.lastDirection = Direction::Down;
+    game.tile(2, 0).itemInside = &enemy;
+    game.first<CactusEnemy>().walk(Direction::Right);
+
+    EXPECT_EQ(enemy.cell, (Cell{3, 0})) << code;
+    EXPECT_TRUE(game.runUntil([&] { return enemy.position() == Cell{3, 0}.anchor(); }, 40)) << code;
+    EXPECT_TRUE(game.tile(2, 0).occupant<CactusEnemy>()) << code;
+}
+
+TEST(CactusEnemy, ShovesACowOrASheriffOntoTheNextCell) {
+    expectShovedOneCell<CowEnemy>("cow_enemy");
+    expectShovedOneCell<SheriffEnemy>("sheriff_enemy");
+}
+
+}  // namespace
+}  // namespace gelatrix
