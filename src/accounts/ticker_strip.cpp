@@ -6,6 +6,7 @@
 #include "game/brimora_game.hpp"
 #include "platform/display/text_field.hpp"
 #include "platform/log.hpp"
+#include "util/text.hpp"
 
 namespace gelatrix {
 namespace {
@@ -24,7 +25,7 @@ struct Size {
 constexpr Size SIZES[] = {{"large", 86, -220, 400, 180}, {"medium", 46, -160, 280, 120}, {"small", 0, -100, 160, 60}};
 
 int countCharacters(std::string_view utf8) {
-    return static_cast<int>(std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; }));
+    return static_cast<int>(std::ranges::count_if(utf8, beginsCharacter));
 }
 
 const Size& sizeFor(std::string_view message) {

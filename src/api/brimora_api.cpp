@@ -4,20 +4,21 @@
 
 #include <pugixml.hpp>
 
-#include "api/cog_api.hpp"
 #include "api/elements/api_button.hpp"
 #include "api/elements/api_cover.hpp"
 #include "api/elements/api_holder.hpp"
 #include "api/elements/api_switch.hpp"
+#include "platform/log.hpp"
+#include "util/text.hpp"
 
 namespace gelatrix {
 
-Brimora_API::Brimora_API(ArtLibrary& library, std::string_view description) {
+Brimora_API::Brimora_API(ArtLibrary& library, std::string_view description, bool debug) : debug(debug) {
     constexpr double RIGHT_EDGE = 550;
 
     for (const std::string_view type : {ApiEvent::BUTTON_PRESS, ApiEvent::SWITCH_PRESS}) {
-        diagnostics.push_back(addEventListener(type, [type](const ApiEvent& event) {
-            CogAPI::log(fmt::format("BrimoraAPI {} Event: {} {}", type, event.name, event.state));
+        diagnostics.push_back(addEventListener(type, [this, type](const ApiEvent& event) {
+            log(trimmed(fmt::format("BrimoraAPI {} Event: {} {}", type, event.name, event.state)));
         }));
     }
 
@@ -29,7 +30,7 @@ Brimora_API::Brimora_API(ArtLibrary& library, std::string_view description) {
     holder = &addChild(std::make_shared<ApiHolder>(library, *this, color.value_or(0)));
     holder->x = RIGHT_EDGE;
 
-    if (!api.child("buttons").child("button")) CogAPI::log("Configuration XML doesn't contain buttons.");
+    if (!api.child("buttons").child("button")) log("Configuration XML doesn't contain buttons.");
     int index = 0;
     for (const pugi::xml_node element : api.child("buttons").children("button")) {
         if (!addEntry(library, element, index++)) break;
@@ -40,10 +41,9 @@ bool Brimora_API::addEntry(ArtLibrary& library, const pugi::xml_node& element, i
     const auto attribute = [&](const char* key) { return std::string(element.attribute(key).value()); };
     const ApiEntry::Parameters parameters{attribute("name"), attribute("event"), attribute("icon"),
                                           attribute("location")};
-    std::string kind = attribute("mode");
-    std::ranges::transform(kind, kind.begin(), [](unsigned char c) { return std::toupper(c); });
+    const std::string kind = upperCased(attribute("mode"));
     if (parameters.label.empty() || parameters.event.empty() || kind.empty()) {
-        CogAPI::log(fmt::format("Button {} XML malformed: {}", index, element.text().get()));
+        log(fmt::format("Button {} XML malformed: {}", index, element.text().get()));
         return false;
     }
 
@@ -57,15 +57,19 @@ bool Brimora_API::addEntry(ArtLibrary& library, const pugi::xml_node& element, i
         }
         holder->addEntry(library.make<ApiSwitch>("ApiSwitch", *this, parameters, std::move(states)));
     } else if (kind == "SLIDER") {
-        CogAPI::log("Slider currently unsupported, check back soon!");
+        log("Slider currently unsupported, check back soon!");
     }
     return true;
 }
 
 ApiEntry* Brimora_API::getButtonByName(std::string_view entryName) const {
     auto* entry = holder->findChild<ApiEntry>(entryName);
-    if (!entry) CogAPI::log(fmt::format("button {} doesn't exist", entryName));
+    if (!entry) log(fmt::format("button {} doesn't exist", entryName));
     return entry;
+}
+
+void Brimora_API::log(std::string_view line) const {
+    if (debug) trace(line);
 }
 
 }  // namespace gelatrix

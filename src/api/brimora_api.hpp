@@ -15,7 +15,7 @@ class ApiHolder;
 // The options menu: a cover, and over it a panel of entries. All of their events travel on this object.
 class Brimora_API final : public Container, public EventDispatcher<const ApiEvent&> {
 public:
-    Brimora_API(ArtLibrary& library, std::string_view description);
+    Brimora_API(ArtLibrary& library, std::string_view description, bool debug);
 
     std::string mode;
     bool isOpen = false;
@@ -25,7 +25,9 @@ public:
 private:
     // Returns whether the building may go on.
     bool addEntry(ArtLibrary& library, const pugi::xml_node& element, int index);
+    void log(std::string_view line) const;
 
+    const bool debug;
     ApiHolder* holder;
     std::vector<Listener> diagnostics;
 };

@@ -10,7 +10,7 @@ void CogAPI::init(Clip& container, std::string_view description, const std::func
     CogAPI& self = instance();
     self.debug = debug;
     log("API INIT...");
-    self.menu = std::make_shared<Brimora_API>(container.library(), description);
+    self.menu = std::make_shared<Brimora_API>(container.library(), description, debug);
     container.addChild(self.menu);
     if (ready) ready();
 }

@@ -45,7 +45,7 @@ struct Application::Game {
           standIn(settings.saveFolder / StandInServer::FILE_NAME, settings.scrambler, settings.avatarToken,
                   platform.art) {
         platform.art.bind<GelatrixTextBox>("GelatrixFont", std::ref(glyphSets));
-        bindScreens(platform.art);
+        bindScreens(platform.art, settings.makerUrl, settings.portalUrl);
         IngamePopup::bindButtons(platform.art);
         bindScoreScreens(platform.art, scores);
         platform.art.bind<Ticker>("Ticker", serverAddress(settings));
@@ -73,7 +73,6 @@ Application::Application(const Settings& settings, Host& host)
     platform.stage.setVisibleArea(WIDE_STAGE);
     game = std::make_unique<Game>(platform, settings);
     if (!settings.levelXml.empty()) game->controller.levelXML = LevelDocument::load(settings.levelXml);
-    bindLogos(platform.art, settings.makerUrl, settings.portalUrl);
     mobile = std::make_unique<MobileStandIns>(platform);
     shell_ = std::make_unique<VorboMain>(platform, Os::named(settings.platform), settings.shell, mobile->services(),
                                          [this] { return platform.art.make<MainTimeline>("MainTimeline"); });

@@ -30,7 +30,8 @@ Listener saveSwitch(Platform& platform, const char* key, Signal<bool>& switched)
 BrimoraGame::BrimoraGame(Platform& platform)
     : platform_(platform),
       registry(platform.mixer, platform.stage.enterFrame),
-      soundManager(platform.mixer, registry, readSwitch(platform, MUSIC_KEY), readSwitch(platform, SFX_KEY)),
+      soundManager(platform.mixer, platform.stage.enterFrame, registry, readSwitch(platform, MUSIC_KEY),
+                   readSwitch(platform, SFX_KEY)),
       savingMusic(saveSwitch(platform, MUSIC_KEY, soundManager.musicSwitched)),
       savingSfx(saveSwitch(platform, SFX_KEY, soundManager.sfxSwitched)) {
     registry.sfx = readSwitch(platform, SFX_KEY);

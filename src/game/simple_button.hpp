@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 #include "platform/display/clip.hpp"
 
 namespace gelatrix {
@@ -17,6 +19,15 @@ public:
 
 protected:
     virtual void updateGraphic() { gotoAndStop(over ? "_over" : "_up"); }
+
+    // The nearest object of that class that the button is a part of.
+    template <class Owner>
+    Owner& enclosing() const {
+        for (Container* holder = parent(); holder; holder = holder->parent()) {
+            if (auto* owner = dynamic_cast<Owner*>(holder)) return *owner;
+        }
+        throw std::logic_error("the button " + className() + " is placed outside its owner");
+    }
 
     bool over = false;
 

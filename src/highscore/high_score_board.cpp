@@ -4,6 +4,7 @@
 #include "highscore/score_service.hpp"
 #include "platform/display/stage.hpp"
 #include "ui/text_box.hpp"
+#include "util/text.hpp"
 
 namespace gelatrix {
 namespace {
@@ -14,8 +15,9 @@ constexpr int FRAMES_BETWEEN_LINES = static_cast<int>(1 / FADE_SPEED);
 // Text from the service, made fit for one short line of capitals.
 std::string oneLine(std::string_view text) {
     constexpr std::size_t LONGEST = 32;
-    std::string line;
-    for (const unsigned char c : text.substr(0, LONGEST)) line += c < ' ' ? ' ' : static_cast<char>(std::toupper(c));
+    std::string line = upperCased(text.substr(0, LONGEST));
+    std::ranges::replace_if(
+        line, [](unsigned char c) { return c < ' '; }, ' ');
     return line;
 }
 
@@ -38,11 +40,14 @@ void HighScoreBoard::loadHighScores(int minRank) {
         // The notice says why the board is blank, and goes for good with the first line shown.
         child("_notice").gotoAndStop(page ? "empty" : "offline");
         if (page) displayHighScores(*page);
+        // If no page came, the arrows must go on from the one that is still shown.
+        saved_min_rank = shownMinRank;
     });
 }
 
 void HighScoreBoard::displayHighScores(std::string_view page) {
     if (page == "0") return;
+    shownMinRank = saved_min_rank;
     for (int number = 1; number <= NUM_LINES; ++number) {
         auto& line = child<HighScoreLine>("_score_line_" + std::to_string(number));
         if (const auto entry = getHighScoreLine(page, number)) {
@@ -81,7 +86,7 @@ void HighScoreLine::displayData(int rank, std::string_view username, std::string
 }
 
 void ArrowButton::onClick() {
-    auto& board = dynamic_cast<HighScoreBoard&>(*parent());
+    auto& board = enclosing<HighScoreBoard>();
     name == "_prev_arrow" ? board.shiftScoresPrev() : board.shiftScoresNext();
 }
 

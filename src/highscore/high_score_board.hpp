@@ -24,7 +24,8 @@ private:
     void onRemovedFromStage() override { request.reset(); }
 
     ScoreService& service;
-    int saved_min_rank = 1;
+    int saved_min_rank = 1;  // of the page that is awaited, if any
+    int shownMinRank = 1;
     Listener request;  // only the latest is heard, since its ranks are the ones shown
 };
 

@@ -5,13 +5,10 @@
 #include "highscore/score_screens.hpp"
 #include "highscore/score_service.hpp"
 #include "ui/text_box.hpp"
+#include "util/text.hpp"
 
 namespace gelatrix {
 namespace {
-
-ScoreSubmitPanel& panelOf(const Clip& button) {
-    return dynamic_cast<ScoreSubmitPanel&>(*button.parent());
-}
 
 void showBoard() {
     BrimoraGame::showScreen("view_scores");
@@ -42,7 +39,7 @@ void ScoreSubmitPanel::onKey(KeyCode key) {
 void ScoreSubmitPanel::addLetter(char letter) {
     auto& entered = child<TextBox>("_name_text");
     if (entered.text().size() >= MAX_LENGTH) return;
-    entered.setText(entered.text() + static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
+    entered.setText(upperCased(entered.text() + letter));
     child<SubmitButton>("_submit_button").enable();
     child("_prompt").visible = false;
 }
@@ -73,7 +70,7 @@ void SubmitButton::setEnabled(bool enabled) {
 }
 
 void SubmitButton::onClick() {
-    if (!disabled && !std::exchange(pressed, true)) panelOf(*this).submitScore();
+    if (!disabled && !std::exchange(pressed, true)) enclosing<ScoreSubmitPanel>().submitScore();
 }
 
 void LetterButton::onAddedToStage(Stage&) {
@@ -81,11 +78,11 @@ void LetterButton::onAddedToStage(Stage&) {
 }
 
 void LetterButton::onClick() {
-    panelOf(*this).addLetter(name.front());
+    enclosing<ScoreSubmitPanel>().addLetter(name.front());
 }
 
 void ClearButton::onClick() {
-    panelOf(*this).clearName();
+    enclosing<ScoreSubmitPanel>().clearName();
 }
 
 }  // namespace gelatrix

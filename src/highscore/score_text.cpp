@@ -34,9 +34,8 @@ bool displayPreviousButton(std::string_view page) {
     return field(page, LINES_PER_PAGE + 2) == "1";
 }
 
-std::string getScoreData(const Scrambler& scrambler, int score, std::string name) {
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
-    const std::string record = fmt::format("{}_{}_{}", score, BrimoraGame::game_id, name);
+std::string getScoreData(const Scrambler& scrambler, int score, std::string_view name) {
+    const std::string record = fmt::format("{}_{}_{}", score, BrimoraGame::game_id, lowerCased(name));
     std::string scrambled = scrambler.scramble(record);
     trace("encrypting: " + record);
     trace("encrypted: " + scrambled);

@@ -23,6 +23,6 @@ bool displayNextButton(std::string_view page);
 bool displayPreviousButton(std::string_view page);
 
 // The record "score_game_name", scrambled.
-std::string getScoreData(const Scrambler& scrambler, int score, std::string name);
+std::string getScoreData(const Scrambler& scrambler, int score, std::string_view name);
 
 }  // namespace gelatrix

@@ -58,16 +58,13 @@ void bindSelection(ArtLibrary& art) {
 
 }  // namespace
 
-void bindLogos(ArtLibrary& art, const std::string& makerUrl, const std::string& portalUrl) {
-    art.bind<ClickButton>("BrimoraLink", openPage(makerUrl));
-    art.bind<ClickButton>("Lumnetsmalllogo_71", openPage(portalUrl));
-}
-
-void bindScreens(ArtLibrary& art) {
+void bindScreens(ArtLibrary& art, const std::string& makerUrl, const std::string& portalUrl) {
     // The whole game is in the executable, so it is loaded as soon as it runs.
     art.bind<LoadProgress>("LoadProgress", [] { return 1.0; });
     art.bind<Transition>("Transition");
     art.bind<SimpleButton>("CogButton", [] { CogAPI::dispatchEvent(ApiEvent::MENU_OPEN); });
+    art.bind<ClickButton>("BrimoraLink", openPage(makerUrl));
+    art.bind<ClickButton>("Lumnetsmalllogo_71", openPage(portalUrl));
     bindNavigation(art);
     bindSelection(art);
 }

@@ -16,7 +16,7 @@ void Instructions::frameScript() {
 }
 
 void InstructionsNavigationButton::onClick() {
-    if (auto* pages = dynamic_cast<Instructions*>(parent())) pages->turnPage(name == "forward" ? 1 : -1);
+    enclosing<Instructions>().turnPage(name == "forward" ? 1 : -1);
 }
 
 }  // namespace gelatrix

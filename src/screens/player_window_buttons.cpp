@@ -3,28 +3,20 @@
 #include "screens/player_window.hpp"
 
 namespace gelatrix {
-namespace {
-
-PlayerWindow& windowAround(const DisplayObject& part) {
-    auto* window = dynamic_cast<PlayerWindow*>(part.parent());
-    return window ? *window : windowAround(*part.parent());
-}
-
-}  // namespace
 
 void PlayerSelectArrow::onClick() {
-    PlayerWindow& window = windowAround(*this);
+    auto& window = enclosing<PlayerWindow>();
     if (window.isReady) return;
     direction == RIGHT ? window.arrowNext() : window.arrowPrev();
 }
 
 void GoButton::onClick() {
-    ready = ready || windowAround(*this).clickGo();
+    ready = ready || enclosing<PlayerWindow>().clickGo();
     updateGraphic();
 }
 
 void GoButton::updateGraphic() {
-    gotoAndStop(ready ? "ready" : over && !windowAround(*this).isFlavorLocked() ? "over" : "up");
+    gotoAndStop(ready ? "ready" : over && !enclosing<PlayerWindow>().isFlavorLocked() ? "over" : "up");
 }
 
 }  // namespace gelatrix

@@ -5,8 +5,15 @@
 
 namespace gelatrix {
 
+SoundManager::SoundManager(Mixer& mixer, Signal<>& enterFrame, SoundManager_new& registry, bool music, bool sfx)
+    : mixer(mixer),
+      registry(registry),
+      music(music),
+      sfx(sfx),
+      newFrame(enterFrame.connect([this] { startedThisFrame.clear(); })) {}
+
 void SoundManager::playSound(ClipSoundName name) {
-    if (!sfx) return;
+    if (!sfx || !startedThisFrame.insert(name.text()).second) return;
     if (const Sound* sound = mixer.findSound(name.text())) mixer.play(*sound);
     effectStarted.emit(name.text());
 }

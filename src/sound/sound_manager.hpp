@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 
 #include "platform/signal.hpp"
 #include "sound/sound_names.hpp"
@@ -16,13 +17,13 @@ class SoundManager {
 public:
     enum Track { MENU, GAME, WIN, LOSE };
 
-    SoundManager(Mixer& mixer, SoundManager_new& registry, bool music, bool sfx)
-        : mixer(mixer), registry(registry), music(music), sfx(sfx) {}
+    SoundManager(Mixer& mixer, Signal<>& enterFrame, SoundManager_new& registry, bool music, bool sfx);
 
     Signal<std::string_view> effectStarted;
     Signal<bool> musicSwitched;
     Signal<bool> sfxSwitched;
 
+    // However often an effect is asked for in one frame, it sounds once: eight blocks break no louder than one.
     void playSound(ClipSoundName name);
 
     // Asking for the current track does nothing. One asked for while music is off starts when it is switched on.
@@ -41,6 +42,8 @@ private:
     bool sfx;
     std::optional<Track> music_type;
     std::shared_ptr<Channel> musicChannel;
+    std::set<std::string_view> startedThisFrame;
+    Listener newFrame;
 };
 
 }  // namespace gelatrix

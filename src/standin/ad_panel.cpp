@@ -1,5 +1,7 @@
 #include "standin/ad_panel.hpp"
 
+#include "game/click_button.hpp"
+
 namespace gelatrix {
 
 AdPanel::AdPanel(ArtLibrary& art, std::string_view className, std::function<void(bool)> onClose)
@@ -7,7 +9,7 @@ AdPanel::AdPanel(ArtLibrary& art, std::string_view className, std::function<void
       card(addChild(art.make(className))),
       onClose(std::move(onClose)) {
     takesPointer = true;
-    addChild(art.make<AdButton>("TestAdClose", [this] { close(); }));
+    addChild(art.make<ClickButton>("TestAdClose", [this] { close(); }));
 }
 
 void AdPanel::onAddedToStage(Stage& stage) {

@@ -24,20 +24,4 @@ private:
     Listener nextFrame;
 };
 
-// A piece of a test ad that answers a click.
-class AdButton final : public Clip {
-public:
-    AdButton(const Art& art, std::function<void()> onClick) : Clip(art), onClick(std::move(onClick)) {
-        takesPointer = true;
-        handCursor = true;
-    }
-
-    void onPointer(PointerEvent event) override {
-        if (event == PointerEvent::Click) onClick();
-    }
-
-private:
-    std::function<void()> onClick;
-};
-
 }  // namespace gelatrix

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "game/click_button.hpp"
 #include "platform/log.hpp"
 #include "standin/ad_panel.hpp"
 
@@ -18,8 +19,8 @@ bool asksToFail(std::string_view id) {
 
 void StandInAdNetwork::setUp(const std::string& applicationId) {
     trace("test ads set up for " + applicationId);
-    banner =
-        platform.art.make<AdButton>("TestBanner", [this] { notices.emit(AdKind::Banner, AdNotice::LeftApplication); });
+    banner = platform.art.make<ClickButton>("TestBanner",
+                                            [this] { notices.emit(AdKind::Banner, AdNotice::LeftApplication); });
 }
 
 std::string StandInAdNetwork::testUnit(AdKind kind, Os os) const {

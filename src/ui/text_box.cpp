@@ -1,15 +1,16 @@
 #include "ui/text_box.hpp"
 
+#include "util/text.hpp"
+
 namespace gelatrix {
 namespace {
 
 // Takes one UTF-8 character off the front of a text, in upper case.
 std::string takeCharacter(std::string_view& text) {
     std::size_t size = 1;
-    while (size < text.size() && (text[size] & 0xC0) == 0x80) ++size;
-    std::string character(text.substr(0, size));
+    while (size < text.size() && !beginsCharacter(text[size])) ++size;
+    std::string character = upperCased(text.substr(0, size));
     text.remove_prefix(size);
-    if (character[0] >= 'a' && character[0] <= 'z') character[0] += 'A' - 'a';
     return character;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace gelatrix {
@@ -16,6 +17,24 @@ constexpr std::string_view trimmed(std::string_view text) {
     constexpr std::string_view WHITE_SPACE = " \t\r\n";
     text.remove_prefix(std::min(text.find_first_not_of(WHITE_SPACE), text.size()));
     return text.substr(0, text.find_last_not_of(WHITE_SPACE) + 1);
+}
+
+// These two change only the letters A to Z, whatever the locale.
+inline std::string upperCased(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    return result;
+}
+
+inline std::string lowerCased(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return result;
+}
+
+// Whether a byte of UTF-8 is the first of its character.
+constexpr bool beginsCharacter(char byte) {
+    return (byte & 0xC0) != 0x80;
 }
 
 }  // namespace gelatrix

@@ -29,7 +29,7 @@ struct TickerTest : testing::Test {
     }
 
     FakeService service;
-    MenuDriver game{{}, FakeService::ORIGIN};
+    MenuDriver game{{.server = FakeService::ORIGIN}};
     Ticker& ticker = *Ticker::instance();
 };
 

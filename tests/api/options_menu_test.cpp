@@ -35,7 +35,7 @@ struct OptionsMenu : testing::Test, MenuDriver {
     // Opens a second menu in the mode "game", with these entries.
     void openWith(const std::string& entries) {
         const std::string description = "<api><buttons>" + entries + "</buttons></api>";
-        auto& menu = stage().addChild(std::make_shared<Brimora_API>(platform().art, description));
+        auto& menu = stage().addChild(std::make_shared<Brimora_API>(platform().art, description, false));
         menu.mode = "game";
         menu.dispatchEvent(ApiEvent::MENU_OPEN, {});
     }
@@ -83,6 +83,17 @@ TEST_F(OptionsMenu, TheCoverClosesItOnceAndThePanelDoesNot) {
     }
     EXPECT_EQ(closings, 1);
     EXPECT_FALSE(CogAPI::isOpen());
+}
+
+TEST_F(OptionsMenu, OpensClearOfTheCogSoThatADoubleClickPressesNoEntry) {
+    CogAPI::setMode("game");
+    const DisplayObject& cog = *findVisible("CogButton");
+    const Rect area = cog.toStage() * cog.bounds();
+    openOptions();
+    const DisplayObject& first = entry(RESET);
+    EXPECT_GE((first.toStage() * first.bounds()).y, area.bottom());
+    EXPECT_EQ(stage().objectUnderPoint({area.x + 1, 1}), findVisible("ApiCover"));
+    EXPECT_EQ(stage().objectUnderPoint({1, 549}), findVisible("ApiCover"));
 }
 
 TEST_F(OptionsMenu, OpeningWhileItClosesLeavesItOpen) {

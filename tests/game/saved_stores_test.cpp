@@ -15,7 +15,7 @@ std::vector<int> unlockedLevels() {
 
 TEST(SavedStores, AFirstStartHasDefaultsAndWritesNothing) {
     ScratchFolder saves;
-    MenuDriver game(saves.path);
+    MenuDriver game({.saveFolder = saves.path});
     EXPECT_TRUE(BrimoraGame::music() && BrimoraGame::sfx());
     EXPECT_EQ(unlockedLevels(), std::vector{1});
     EXPECT_FALSE(exists(saves.path / "so_gelatrix3.json") || exists(saves.path / "so_gelatrix31.json"));
@@ -24,13 +24,13 @@ TEST(SavedStores, AFirstStartHasDefaultsAndWritesNothing) {
 TEST(SavedStores, UnlocksAndBothSwitchesSurviveARestart) {
     ScratchFolder saves;
     {
-        MenuDriver game(saves.path);
+        MenuDriver game({.saveFolder = saves.path});
         for (const int level : {5, 42, 3}) BrimoraGame::setLevelUnlocked(level);
         game.openOptions();
         game.click("Music: ");
         game.click("Sound: ");
     }
-    MenuDriver game(saves.path);
+    MenuDriver game({.saveFolder = saves.path});
     EXPECT_EQ(unlockedLevels(), (std::vector{1, 3, 5}));
     BrimoraGame::sound_manager().playSound("ice_wall");
     BrimoraGame::effects().playSound("wall_hit");
@@ -47,7 +47,7 @@ TEST(SavedStores, AKeyOfTheWrongTypeReadsAsItsDefaultAndTheOthersAreKept) {
     ScratchFolder saves;
     writeFile(saves.path / "so_gelatrix3.json", R"({"musicon": "no", "sfxon": false})");
     writeFile(saves.path / "so_gelatrix31.json", R"({"levels_unlocked": 7, "other": true})");
-    MenuDriver game(saves.path);
+    MenuDriver game({.saveFolder = saves.path});
     EXPECT_TRUE(BrimoraGame::music());
     EXPECT_EQ(unlockedLevels(), std::vector{1});
 

@@ -26,11 +26,7 @@ public:
     }
 
     void type(std::string_view keys) {
-        for (const char key : keys) {
-            stage().pressKey(static_cast<KeyCode>(key));
-            stage().releaseKey(static_cast<KeyCode>(key));
-            wait();
-        }
+        for (const char key : keys) hold(static_cast<KeyCode>(key));
     }
 
     void submit(int score, std::string_view name) {
@@ -58,14 +54,14 @@ public:
 TEST(HighScores, AScoreIsOnTheBoardAfterARestart) {
     const ScratchFolder saves;
     {
-        Scores game(saves.path);
+        Scores game({.saveFolder = saves.path});
         EXPECT_FALSE(std::filesystem::exists(saves.path / StandInServer::FILE_NAME)) << "opened before it was needed";
         game.submit(1500, "N");
         game.settle();
         EXPECT_EQ(game.screen(), "view_scores");
         EXPECT_FALSE(game.findVisible("_not_sent"));
     }
-    Scores game(saves.path);
+    Scores game({.saveFolder = saves.path});
     BrimoraGame::showScreen("view_scores");
     game.settle();
     EXPECT_THAT(game.lines(), ElementsAre("1. N 1500"));
@@ -77,7 +73,7 @@ TEST(HighScores, TwentyFiveScoresMakeThreePages) {
     ServerDatabase database(saves.path / StandInServer::FILE_NAME);
     // In pairs of equal scores, of which the earlier ranks higher.
     for (int i = 0; i < 25; ++i) database.addScore(i / 2 * 50, std::string(2, static_cast<char>('a' + i)));
-    Scores game(saves.path);
+    Scores game({.saveFolder = saves.path});
     BrimoraGame::showScreen("view_scores");
 
     const struct {
@@ -101,9 +97,25 @@ TEST(HighScores, TwentyFiveScoresMakeThreePages) {
     }
 }
 
+TEST(HighScores, ADoubleClickPastTheLastPageLeavesItWithinReach) {
+    const ScratchFolder saves;
+    ServerDatabase database(saves.path / StandInServer::FILE_NAME);
+    for (int score = 0; score < 16; ++score) database.addScore(score, "a");
+    Scores game({.saveFolder = saves.path});
+    BrimoraGame::showScreen("view_scores");
+    game.settle();
+    game.click("_next_arrow");
+    game.click("_next_arrow");
+    game.settle();
+    game.click("_next_arrow");
+    game.settle();
+    EXPECT_EQ(game.lines().front(), "11. A 5");
+    EXPECT_FALSE(game.findVisible("_next_arrow"));
+}
+
 TEST(HighScores, LinesFadeInThreeFramesApartAndOutlastBadReplies) {
     FakeService service;
-    Scores game({}, FakeService::ORIGIN);
+    Scores game({.server = FakeService::ORIGIN});
     service.attach(game.platform().http);
     service.replies["retrieve_scores.php"] = {"result=9_70_a%0Ab|9_n_x|9_50_cy", "result=0", "<html>"};
     BrimoraGame::showScreen("view_scores");
@@ -123,7 +135,7 @@ TEST(HighScores, LinesFadeInThreeFramesApartAndOutlastBadReplies) {
 
 TEST(HighScores, ThePanelTakesEightLettersAndSubmitsOnce) {
     FakeService service;
-    Scores game({}, FakeService::ORIGIN);
+    Scores game({.server = FakeService::ORIGIN});
     service.attach(game.platform().http);
     Score::set(10);
     BrimoraGame::showScreen("submit_score");
@@ -150,7 +162,7 @@ TEST(HighScores, ABadServerLeadsToTheBoardWhichSaysSoOnce) {
     for (const auto& reply : replies) {
         WebServer web;
         web.Post(".*", [&](auto&, httplib::Response& response) { std::tie(response.status, response.body) = reply; });
-        Scores game({}, web.start());
+        Scores game({.server = web.start()});
         game.submit(5, "A");
         game.settle();
         EXPECT_TRUE(game.findVisible("_not_sent"));
@@ -170,7 +182,7 @@ TEST(HighScores, LateRepliesChangeNothing) {
         if (!prompt) opened.wait_for(std::chrono::seconds(20));
         response.body = prompt ? "result=0_7_new" : "result=0_9_old";
     });
-    Scores game({}, web.start());
+    Scores game({.server = web.start()});
     game.submit(5, "A");
     game.wait(100);
     EXPECT_EQ(game.screen(), "submit_score");

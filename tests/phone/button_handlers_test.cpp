@@ -1,8 +1,10 @@
 #include "api/cog_api.hpp"
 #include "game/score.hpp"
 #include "highscore/high_score_board.hpp"
+#include "highscore/score_service.hpp"
 #include "phone_rig.hpp"
 #include "screens/player_window.hpp"
+#include "standin/stand_in_server.hpp"
 #include "ui/text_box.hpp"
 
 namespace gelatrix {
@@ -84,13 +86,15 @@ TEST_F(PhoneButtons, AFifthPlayerCannotJoinAndAResetCallsOffALevelPick) {
 }
 
 TEST_F(PhoneButtons, PageTheHighScores) {
+    ScoreService service(platform().http, StandInServer::LOCAL_ORIGIN, {});
+    for (int score = 0; score < 11; ++score) const Listener sent = service.submit(score, "ann", [] {});
     reachTitle();
     const Simulated phone = connect();
     tap(phone, "btn_scores");
     auto& board = BrimoraGame::timeline().child<HighScoreBoard>("high_score_board");
     for (const auto& [button, rank] : {std::pair{"btn_scores_next", "11."}, {"btn_scores_prev", "1."}}) {
         tap(phone, button);
-        board.displayHighScores("1_500_ann");  // the board numbers its lines from the rank that it asked for
+        wait();
         EXPECT_EQ(board.child("_score_line_1").child<TextBox>("_rank_text").text(), rank);
     }
 }

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "driver/driver.hpp"
-#include "game/brimora_game.hpp"
+#include "support/menu_driver.hpp"
 
 namespace gelatrix {
 namespace {
@@ -9,44 +8,38 @@ namespace {
 using testing::ElementsAre;
 using testing::Pair;
 
-constexpr int TRANSITION_FRAMES = 50;
-
-// Lets the game start, and then goes straight to a screen.
-void startOn(Driver& game, std::string_view screen) {
-    game.run("until screen title_screen 60");
-    game.wait(TRANSITION_FRAMES);
+// Goes straight to a screen, and lets its buttons come in.
+void show(MenuDriver& game, std::string_view screen) {
     BrimoraGame::showScreen(screen);
     game.wait(30);
 }
 
 TEST(Title, AClickPlaysTheSignOnceAndLeadsToTheMenu) {
-    Driver game;
-    startOn(game, "title_screen");
+    MenuDriver game;
     int frame = 1;
     std::vector<std::pair<int, std::string>> heard;
     const auto hear = [&](std::string_view sound) { heard.emplace_back(frame, sound); };
     const Listener hits = BrimoraGame::effects().effectStarted.connect(hear);
     const Listener popup = BrimoraGame::sound_manager().effectStarted.connect(hear);
 
-    while (game.field("screen") == "title_screen" && frame++ < 60) {
+    while (game.screen() == "title_screen" && frame++ < 60) {
         game.click(Point{20, 300});
         game.wait();
     }
 
-    EXPECT_EQ(game.field("screen"), "main_menu");
+    EXPECT_EQ(game.screen(), "main_menu");
     EXPECT_THAT(heard,
                 ElementsAre(Pair(4, "bullet2"), Pair(13, "bullet1"), Pair(23, "bullet2"), Pair(40, "menupopup")));
 }
 
 TEST(Title, WaitsForAClickWhileItsCloudsDriftRound) {
-    Driver game;
-    startOn(game, "title_screen");
+    MenuDriver game;
     const Clip& clouds = BrimoraGame::timeline().child("title_screen").child("clouds");
     const double start = clouds.x;
     game.wait(4);
     EXPECT_EQ(clouds.x, start + 1);
     game.wait(550 * 4);
-    ASSERT_EQ(game.field("screen"), "title_screen");
+    ASSERT_EQ(game.screen(), "title_screen");
     EXPECT_EQ(clouds.x, start + 1);
 }
 
@@ -59,34 +52,25 @@ TEST(Navigation, EachButtonLeadsToItsScreen) {
         {"main_menu", "PlayButton", "player_select"},
         {"main_menu", "HelpButton", "help"},
         {"main_menu", "ScoresButton", "view_scores"},
+        {"level_select", "BackButton", "player_select"},
+        {"player_select", "BackButton", "title_screen"},
         {"help", "back_to_title_button_big", "title_screen"},
         {"credits", "back_to_title_button_big", "title_screen"},
         {"congrats", "back_to_title_button_big", "title_screen"},
     };
     for (const auto& [from, button, to] : routes) {
-        Driver game;
-        startOn(game, from);
+        MenuDriver game;
+        show(game, from);
         game.click(button);
-        game.wait(TRANSITION_FRAMES);
-        EXPECT_EQ(game.field("screen"), to) << button << " on " << from;
-    }
-}
-
-TEST(Navigation, BackLeadsToTheTitleExceptFromLevelSelect) {
-    for (const auto& [from, to] : {std::pair{"level_select", "player_select"}, {"player_select", "title_screen"}}) {
-        Driver game;
-        startOn(game, from);
-        game.platform().art.create("BackButton")->onPointer(PointerEvent::Press);
-        game.wait(TRANSITION_FRAMES);
-        EXPECT_EQ(game.field("screen"), to);
+        game.wait(MenuDriver::TRANSITION_FRAMES);
+        EXPECT_EQ(game.screen(), to) << button << " on " << from;
     }
 }
 
 TEST(Instructions, TurnBothWaysAndStartAfresh) {
-    Driver game;
-    startOn(game, "main_menu");
-    int announced = 0;
-    const Listener listener = game.stage().addEventListener("help", [&] { ++announced; });
+    MenuDriver game;
+    show(game, "main_menu");
+    game.record({"help"});
     const auto expectPage = [&](int page) {
         game.wait(3);
         EXPECT_EQ(game.findVisible("Instructions")->asClip()->currentFrame(), page);
@@ -102,7 +86,7 @@ TEST(Instructions, TurnBothWaysAndStartAfresh) {
     }
     game.click("back");
     expectPage(4);
-    EXPECT_EQ(announced, 6);
+    EXPECT_EQ(game.events.size(), 6);
 
     BrimoraGame::showScreen("main_menu");
     BrimoraGame::showScreen("help");
@@ -112,8 +96,8 @@ TEST(Instructions, TurnBothWaysAndStartAfresh) {
 TEST(Logos, OnlyOneWithAnAddressIsALink) {
     Settings settings;
     settings.portalUrl = "https://portal.example/";
-    Driver game(settings);
-    startOn(game, "main_menu");
+    MenuDriver game(settings);
+    show(game, "main_menu");
     for (const auto& [logo, isLink] : {std::pair{"BrimoraLink", false}, {"Lumnetsmalllogo_71", true}}) {
         game.stage().movePointer(game.locate(logo));
         EXPECT_EQ(game.stage().showsHandCursor(), isLink) << logo;

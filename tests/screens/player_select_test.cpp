@@ -21,8 +21,6 @@ struct PlayerSelect : testing::Test, MenuDriver {
         BrimoraGame::showScreen("player_select");
     }
 
-    void tap(const std::string& key) { run("down " + key + "\nup " + key + "\nwait 1"); }
-
     static Clip& part(int slot, std::string_view name) { return PlayerWindow::at(slot)->child("player").child(name); }
     static Clip& go(int slot) { return part(slot, "go_holder").animation(); }
     void press(const Clip& button) { click(button.toStage() * Point{}); }
@@ -56,25 +54,23 @@ TEST_F(PlayerSelect, AHeldKeyJoinsOnceAndTheNextWindowOffersTheOtherSet) {
     EXPECT_THAT(windows(), ElementsAre("?keys1", "?keys2", "locked", "locked"));
     run("down Q\nwait 10");
     EXPECT_THAT(windows(), ElementsAre("keys2", "?keys1", "locked", "locked"));
-    tap("Space");
+    hold(KeyCode::Space);
     EXPECT_THAT(each(&PlayerInfo::keyMap), ElementsAre(1, 0));
     EXPECT_THAT(each(&PlayerInfo::flavor), ElementsAre(0, 1));
 }
 
 TEST_F(PlayerSelect, ArrowsWrapAndANewPlayerTakesTheFirstFreeFlavour) {
-    tap("Space");
+    hold(KeyCode::Space);
     press(part(0, "arrowL"));
     EXPECT_EQ(part(0, "character").className(), "PlayerSmokeyBacon");
-    tap("Q");
+    hold(KeyCode::Q);
     EXPECT_THAT(each(&PlayerInfo::flavor), ElementsAre(7, 0));
     press(part(0, "arrowR"));
     EXPECT_THAT(each(&PlayerInfo::flavor), ElementsAre(0, 0));
 }
 
 TEST_F(PlayerSelect, TheFirstToGoKeepsAFlavourAndTheLastStartsTheWait) {
-    std::vector<std::string> voices;
-    const Listener listener =
-        BrimoraGame::effects().effectStarted.connect([&](std::string_view name) { voices.emplace_back(name); });
+    sounds.clear();
     run("down Space\ndown Q\nwait 1");
     press(part(0, "arrowR"));
     for (const int slot : {0, 0, 1}) press(go(slot));
@@ -90,7 +86,7 @@ TEST_F(PlayerSelect, TheFirstToGoKeepsAFlavourAndTheLastStartsTheWait) {
     wait(WAIT_FRAMES + COVER_FRAMES - 2);
     EXPECT_EQ(screen(), "player_select");
     run("until screen level_select 2");
-    EXPECT_THAT(voices, ElementsAre("strawberry_voice", "chocolate_voice"));
+    EXPECT_THAT(sounds, ElementsAre("strawberry_voice", "chocolate_voice", "transition"));
     EXPECT_THAT(each(&PlayerInfo::flavor), ElementsAre(1, 2));
     EXPECT_THAT(Padora::instance().skins, ElementsAre(1, 2, 0, 0));
     EXPECT_THAT(events, ElementsAre("Active_Select_Player", "Player_One_Selected", "Player_Two_Selected",
@@ -98,8 +94,8 @@ TEST_F(PlayerSelect, TheFirstToGoKeepsAFlavourAndTheLastStartsTheWait) {
 }
 
 TEST_F(PlayerSelect, TwoFriendsReachALevelAsTheFlavoursThatTheyPicked) {
-    tap("Space");
-    tap("Q");
+    hold(KeyCode::Space);
+    hold(KeyCode::Q);
     press(part(0, "arrowL"));
     for (const int slot : {0, 1}) press(go(slot));
     run("until screen level_select 70\nwait 30\nclick button1\nuntil screen game 30");
@@ -107,12 +103,12 @@ TEST_F(PlayerSelect, TwoFriendsReachALevelAsTheFlavoursThatTheyPicked) {
 }
 
 TEST_F(PlayerSelect, ACancelStopsTheWaitAndANewPlayerStartsAfresh) {
-    tap("Space");
+    hold(KeyCode::Space);
     press(go(0));
     wait(WAIT_FRAMES - 2);
     press(part(0, "button_cancel"));
     EXPECT_THAT(windows(), ElementsAre("?keys1", "?keys2", "locked", "locked"));
-    tap("Space");
+    hold(KeyCode::Space);
     wait(100);
     ASSERT_EQ(screen(), "player_select");
     press(go(0));
@@ -120,7 +116,7 @@ TEST_F(PlayerSelect, ACancelStopsTheWaitAndANewPlayerStartsAfresh) {
 }
 
 TEST_F(PlayerSelect, ACancelUnderTheTransitionNeverLeadsOnWithoutPlayers) {
-    tap("Space");
+    hold(KeyCode::Space);
     press(go(0));
     wait(WAIT_FRAMES + 5);
     press(part(0, "button_cancel"));
@@ -129,7 +125,7 @@ TEST_F(PlayerSelect, ACancelUnderTheTransitionNeverLeadsOnWithoutPlayers) {
 }
 
 TEST_F(PlayerSelect, LeavingDropsTheWaitAndComingBackDropsThePlayers) {
-    tap("Space");
+    hold(KeyCode::Space);
     press(go(0));
     BrimoraGame::showScreen("credits");
     wait(100);
@@ -141,7 +137,7 @@ TEST_F(PlayerSelect, LeavingDropsTheWaitAndComingBackDropsThePlayers) {
 TEST_F(PlayerSelect, AConnectedPhoneOpensAWindowAndIsWaitedFor) {
     connectPhone(0);
     EXPECT_THAT(windows(), ElementsAre("?keys1", "?keys2", "?padora", "locked"));
-    tap("Space");
+    hold(KeyCode::Space);
     EXPECT_TRUE(!Padora::instance().devices[0] && Padora::instance().devices[1]);
     press(go(0));
     EXPECT_FALSE(PlayerWindow::checkAllReady());

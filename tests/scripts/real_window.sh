@@ -1,6 +1,6 @@
 # The real window opens, and a key pressed in it changes the picture.
 set -euo pipefail
-[[ ${UNDER_XVFB:-} ]] || UNDER_XVFB=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1280x720x24' bash "$0"
+source tests/support/own_display.sh
 source tests/support/window.sh
 
 open_game

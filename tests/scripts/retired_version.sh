@@ -1,6 +1,6 @@
 # In the real window: a retired version raises a message box, and a slow document still revives it while the box is up.
 set -euo pipefail
-[[ ${1-} == on-screen ]] || exec timeout -s KILL 60 xvfb-run -a bash "$0" on-screen
+source tests/support/own_display.sh
 
 work=$(mktemp -d)
 trap 'kill -KILL $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT

@@ -11,7 +11,7 @@ struct SoundLayers : testing::Test {
     Mixer mixer;
     Signal<> enterFrame;
     SoundManager_new registry{mixer, enterFrame};
-    SoundManager manager{mixer, registry, true, true};
+    SoundManager manager{mixer, enterFrame, registry, true, true};
 
     static std::vector<float> listenTo(Mixer& source) {
         std::vector<float> stereo(SAMPLE_RATE);
@@ -53,6 +53,15 @@ TEST_F(SoundLayers, SwitchingMusicOnPlaysTheTrackLastAskedForOrNothing) {
     EXPECT_EQ(mixer.busyChannels(), 0);
     manager.toggleMusic();
     EXPECT_TRUE(listen() == openingOf("GameMusic", 1.2));
+}
+
+TEST_F(SoundLayers, AClipEffectStartsOnceAFrame) {
+    for (int block = 0; block < 8; ++block) manager.playSound("ice_wall_destroy");
+    manager.playSound("ice_wall");
+    EXPECT_EQ(mixer.busyChannels(), 2);
+    enterFrame.emit();
+    manager.playSound("ice_wall_destroy");
+    EXPECT_EQ(mixer.busyChannels(), 3);
 }
 
 TEST_F(SoundLayers, TheEffectsSwitchSilencesBothLayersButKeepsTrackOfLoops) {

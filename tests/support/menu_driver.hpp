@@ -11,8 +11,7 @@ class MenuDriver : public Driver {
 public:
     static constexpr int TRANSITION_FRAMES = 48;
 
-    explicit MenuDriver(const std::filesystem::path& saveFolder = {}, const std::string& server = "")
-        : Driver({.saveFolder = saveFolder, .server = server}) {
+    explicit MenuDriver(Settings settings = {}) : Driver(std::move(settings)) {
         run("until screen title_screen 300");
         wait(TRANSITION_FRAMES);
     }

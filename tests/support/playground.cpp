@@ -51,12 +51,6 @@ Player& Playground::player(int number) {
     throw std::out_of_range("there is no such player");
 }
 
-void Playground::hold(KeyCode key, int frames) {
-    stage().pressKey(key);
-    wait(frames);
-    stage().releaseKey(key);
-}
-
 int Playground::framesUntil(const std::function<bool()>& done, int limit) {
     int frames = -1;
     return runUntil([&] { return ++frames, done(); }, limit) ? frames : -1;

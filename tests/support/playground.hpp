@@ -52,8 +52,6 @@ public:
         return static_cast<int>(all<Kind>().size());
     }
 
-    // Holds a key down for that many frames.
-    void hold(KeyCode key, int frames = 1);
     // The frames that it takes until `done`; -1 if `limit` are not enough.
     int framesUntil(const std::function<bool()>& done, int limit = 2000);
 };

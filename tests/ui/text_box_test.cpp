@@ -45,6 +45,19 @@ TEST_F(Lettering, ScalesTrackingAndKerningAlikeInPlacesAndWidths) {
     EXPECT_DOUBLE_EQ(line.width, line.glyphs[1].second + 3 * glyphs.find("V")->width);
 }
 
+TEST_F(Lettering, IsLaidOutAgainAfterEveryChange) {
+    GlyphSets sets;
+    art.bind<GelatrixTextBox>("GelatrixFont", std::ref(sets));
+    const auto box = std::dynamic_pointer_cast<GelatrixTextBox>(art.create("GelatrixFont"));
+    EXPECT_EQ(box->lines()[0].width, 0);
+    box->setText("A");
+    EXPECT_DOUBLE_EQ(box->lines()[0].width, 2 * widthOf("A"));
+    box->setFormat({.scale = 3});
+    EXPECT_DOUBLE_EQ(box->lines()[0].width, 3 * widthOf("A"));
+    box->setStyle(GelatrixTextBox::RED);
+    EXPECT_EQ(box->lines()[0].glyphs[0].first, sets.get(art, "GelatrixRed").find("A"));
+}
+
 TEST_F(Lettering, BreaksLinesAtBarsAndBetweenWords) {
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {"", {""}},

@@ -96,6 +96,16 @@ TEST(Level, FailsAfterTheLastDeathAndSpaceThenRestartsIt) {
     EXPECT_EQ(Score::value(), 0);
 }
 
+TEST(Level, TheResultShowsThePlayersOwnFlavour) {
+    for (const bool won : {true, false}) {
+        Playground game{{"#1.a#"}};
+        Controller::instance().playerInfoList[0].flavor = 6;
+        won ? takeAllFruit(game) : game.player().die();
+        game.wait(200);
+        EXPECT_EQ(game.findVisible("hero")->asClip()->currentLabel(), "licorice") << won;
+    }
+}
+
 TEST(Level, WithoutPlayersOrWallsRunsAndCountsNoPoints) {
     Playground game{{"w.c"}, {{'w', "13 15"}, {'c', "14"}}};
     game.wait(300);

@@ -104,6 +104,12 @@ bool Driver::runUntil(const std::function<bool()>& done, int limit) {
     return true;
 }
 
+void Driver::hold(KeyCode key, int frames) {
+    stage().pressKey(key);
+    wait(frames);
+    stage().releaseKey(key);
+}
+
 void Driver::click(Point point) {
     stage().pressPointer(point);
     stage().releasePointer(point);

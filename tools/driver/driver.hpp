@@ -38,6 +38,8 @@ public:
     // Runs frames until `done`, at most `limit` of them, and lets real time pass while a request is under way.
     bool runUntil(const std::function<bool()>& done, int limit);
 
+    // Holds a key down for that many frames.
+    void hold(KeyCode key, int frames = 1);
     void click(Point point);
     // Clicks the topmost visible object with that instance or class name.
     void click(std::string_view name) { click(locate(name)); }

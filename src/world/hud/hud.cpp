@@ -30,12 +30,16 @@ private:
 Hud::Hud(const Level& level, Container& content) : level(level) {
     layer->addChild(std::make_shared<LevelView>(level));
     indicatorPanel = &layer->addChild(level.art.make("IndicatorPanel"));
+    Clip& tray = layer->addChild(level.art.make("BadgeTray"));
+    tray.moveTo(FIRST_BADGE);
     for (int kind = 0; kind < std::ssize(COLLECTIBLE_ORDER); ++kind) {
         if (!level.anyAliveCollectibles(kind)) continue;
         Clip& badge = layer->addChild(level.art.make("CollectibleIndicator"));
         badge.moveTo(FIRST_BADGE + Point{BADGE_SPACING * static_cast<double>(collectibleIndicators.size()), 0});
         collectibleIndicators.push_back({kind, badge});
+        tray.gotoAndStop(static_cast<int>(collectibleIndicators.size()));
     }
+    tray.visible = !collectibleIndicators.empty();
     content.addChild(layer);
     showWave();
     update();

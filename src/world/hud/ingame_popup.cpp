@@ -61,6 +61,8 @@ void IngamePopup::open(std::string_view type) {
 
     Clip& inner = child("inner");
     inner.gotoAndStop(type);
+    const auto& joined = Controller::instance().playerInfoList;
+    if (auto* hero = inner.findChild<Clip>("hero"); hero && !joined.empty()) hero->gotoAndStop(joined[0].flavor + 1);
     if (type == "help") showKeys(inner);
     if (type == "multiplayer" || type == "draw") showStandings(inner, type == "multiplayer");
 }
