@@ -8,6 +8,7 @@
 
 #include "driver/campaign.hpp"
 #include "game/brimora_game.hpp"
+#include "world/flood.hpp"
 #include "world/level.hpp"
 
 using namespace gelatrix;
@@ -144,7 +145,7 @@ BENCHMARK(DrawField)->Apply(onEverySide);
 void Flood(benchmark::State& state) {
     Driver game;
     game.start(field(state));
-    for ([[maybe_unused]] auto run : state) game.level().tileGrid.findPath();
+    for ([[maybe_unused]] auto run : state) floodDistances(game.level());
     state.counters["per_cell"] =
         benchmark::Counter(static_cast<double>(game.level().tileGrid.list.size()),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -34,6 +34,7 @@ void Level::update() {
     updateShine();
     tileGrid.releaseStaleClaims();
     updateCollectibles();
+    tileGrid.renewSweeps();
     if (!tileGrid.pathFound) tileGrid.findPath();
     for (const auto& player : players) player->update();
 
@@ -51,7 +52,9 @@ void Level::updateActiveObjects() {
     for (std::size_t i = 0; i < activeArray.size();) {
         Renderable& object = *activeArray[i];
         if (object.dead) {
-            tileGrid.forget(object);
+            // Only walkers leave claims on other cells, and those have been released since it died.
+            object.getTileUnderneath().forget(object);
+            --census[typeid(object)];
             object.removeFromParent();
             activeArray.erase(activeArray.begin() + static_cast<std::ptrdiff_t>(i));
         } else {

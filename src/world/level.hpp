@@ -1,9 +1,12 @@
 #pragma once
 
+#include <typeindex>
+
 #include "platform/host/random.hpp"
 #include "sound/sound_manager.hpp"
 #include "sound/sound_manager_new.hpp"
 #include "world/camera.hpp"
+#include "world/roamers.hpp"
 #include "world/stills.hpp"
 #include "world/tile_grid.hpp"
 
@@ -42,9 +45,8 @@ public:
     // Objects that others must find, and that live as long as the level. Each enters itself.
     std::vector<Telepad*> telepadList;
     std::vector<AlienShip*> alienShipList;
-    std::vector<Walker*> flyEnemyList;
     std::vector<Walker*> wormEnemyList;
-    std::vector<Collectible*> dragonFruitList;
+    Roamers roamers;
     Mothership* mothership = nullptr;
     Player* lastPlayerKilled = nullptr;
 
@@ -65,6 +67,7 @@ public:
     template <class Kind>
     Kind& add(Objects& list, std::shared_ptr<Kind> object) {
         list.push_back(object);
+        if (&list == &activeArray) ++census[typeid(Kind)];
         if (&list == &activeArray || !object->isFastRender()) cast.addChild(object);
         return *object;
     }
@@ -83,11 +86,11 @@ public:
     // The clips that advance with the level. An effect that an object draws itself must be among them.
     Container cast;
 
-    // How many of a kind are in the active list. In a constructor, that is how many were made before.
+    // How many of just that class are in the active list. In a constructor, that is how many were made before.
     template <class Kind>
     int count() const {
-        return static_cast<int>(
-            std::ranges::count_if(activeArray, [](auto& object) { return dynamic_cast<Kind*>(object.get()); }));
+        const auto counted = census.find(typeid(Kind));
+        return counted == census.end() ? 0 : counted->second;
     }
 
     // For a sound that several enemies may ask for at the same moment.
@@ -120,6 +123,7 @@ private:
     void failed();
 
     std::unique_ptr<Hud> hud;
+    std::map<std::type_index, int> census;
     int shineTimer = 0;
     int shineTimerEnd = 40;
     int winTime = 0;

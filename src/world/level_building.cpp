@@ -36,12 +36,15 @@ Rect borderOf(const LevelDocument& document) {
     return Rect::between(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
 }
 
-void attachPath(Level& level, const LevelDocument::Path& path) {
+// A path belongs to the first walker that stands on its cell.
+void attachPaths(Level& level, const std::vector<LevelDocument::Path>& paths) {
+    std::map<const Tile*, Walker*> walkers;
     for (const auto& object : level.activeArray) {
-        if (Walker* walker = object->asWalker(); walker && walker->cell == path.walker) {
-            walker->pathPoints.insert(walker->pathPoints.end(), path.points.begin(), path.points.end());
-            return;
-        }
+        if (Walker* walker = object->asWalker()) walkers.emplace(&walker->getTileUnderneath(), walker);
+    }
+    for (const auto& [cell, points] : paths) {
+        if (Walker* walker = walkers[&level.tileGrid.getTile(cell)])
+            walker->pathPoints.insert(walker->pathPoints.end(), points.begin(), points.end());
     }
 }
 
@@ -73,17 +76,20 @@ void Level::build(const LevelDocument& document) {
     for (const auto& layer : document.artLayers) placeArt(*this, layer);
     for (const auto& [code, cell] : document.items) placeItem(*this, code, cell);
     camera.border = borderOf(document);
-    for (const auto& path : document.paths) attachPath(*this, path);
+    attachPaths(*this, document.paths);
     for (const auto& [first, second] : document.pairs) {
         Telepad::pair(tileGrid.getTile(first).telepad, tileGrid.getTile(second).telepad);
     }
     Telepad::retireUnpaired(*this);
+    tileGrid.renewSweeps();
     tileGrid.findPath();
 }
 
 void Level::addPlayer(Cell cell, int number) {
+    // A marker may be repeated, but nearly everything in a level looks at every player.
+    constexpr std::size_t MOST_PLAYERS = 16;
     const auto& joined = Controller::instance().playerInfoList;
-    if (number > std::ssize(joined)) return;
+    if (number > std::ssize(joined) || players.size() == MOST_PLAYERS) return;
     players.push_back(make<Player>(FLAVORS[joined[number - 1].flavor].artClass, cell, number));
     cast.addChild(players.back());
 }

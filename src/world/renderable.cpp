@@ -5,6 +5,12 @@
 
 namespace gelatrix {
 
+void Renderable::setCell(Cell destination) {
+    if (roams) level.roamers.leave(*this);
+    cell = destination;
+    if (roams) level.roamers.enter(*this);
+}
+
 Tile& Renderable::getTileUnderneath() const {
     return level.tileGrid.getTile(cell);
 }

@@ -19,7 +19,8 @@ public:
     Renderable(const Art& art, Level& level, Cell cell) : Clip(art), level(level), cell(cell) {}
 
     Level& level;
-    Cell cell;  // during a step, the cell being entered
+    Cell cell;           // during a step, the cell being entered
+    bool roams = false;  // it is among the level's roamers, so its cell must change through `setCell`
     bool dead = false;
 
     bool above = false;                   // drawn after the next row
@@ -31,6 +32,7 @@ public:
     // One frame, for an object in the level's active list.
     virtual void update() {}
 
+    void setCell(Cell destination);
     Tile& getTileUnderneath() const;
     Tile& getRelativeTile(Direction direction, int distance = 1) const;
     // Whether something is nearer than `reach` pixels along both axes.

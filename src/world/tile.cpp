@@ -21,4 +21,9 @@ bool Tile::smashIce() const {
     return block != nullptr;
 }
 
+void Tile::forget(const Renderable& object) {
+    if (itemInside == &object) itemInside = nullptr;
+    if (collectibleInside == &object) collectibleInside = nullptr;
+}
+
 }  // namespace gelatrix

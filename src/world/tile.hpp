@@ -68,6 +68,7 @@ struct Tile {
 
     // Starts a quick break of the ice block on it, if there is one. Returns whether there was.
     bool smashIce() const;
+    void forget(const Renderable& object);
 };
 
 }  // namespace gelatrix

@@ -39,12 +39,26 @@ Tile& TileGrid::outside(Cell cell) {
     return beyond;
 }
 
+bool TileGrid::takeSweep() {
+    constexpr std::size_t ALLOWANCE = 1 << 20;
+    if (cellsSwept >= ALLOWANCE) return false;
+    cellsSwept += list.size();
+    return true;
+}
+
 void TileGrid::findPath() {
-    floodDistances(level);
-    pathFound = true;
+    pathFound = takeSweep();
+    if (pathFound) floodDistances(level);
 }
 
 Tile* TileGrid::pickTile(const std::function<bool(const Tile&)>& test) {
+    if (!takeSweep()) {
+        constexpr int TRIES = 64;
+        for (int i = 0; i < TRIES; ++i) {
+            if (Tile& tile = list[level.random.below(static_cast<int>(list.size()))]; test(tile)) return &tile;
+        }
+        return nullptr;
+    }
     std::vector<Tile*> matching;
     for (Tile& tile : list) {
         if (test(tile)) matching.push_back(&tile);
@@ -83,10 +97,7 @@ void TileGrid::releaseStaleClaims() {
 }
 
 void TileGrid::forget(const Renderable& object) {
-    for (Tile& tile : list) {
-        if (tile.itemInside == &object) tile.itemInside = nullptr;
-        if (tile.collectibleInside == &object) tile.collectibleInside = nullptr;
-    }
+    for (Tile& tile : list) tile.forget(object);
 }
 
 }  // namespace gelatrix

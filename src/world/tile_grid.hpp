@@ -22,6 +22,11 @@ public:
     // Beyond the grid there is a tall, empty, unreached wall, which forgets whatever is done to it.
     Tile& getTile(Cell cell) { return contains(cell) ? list[cell.x * gridHeight + cell.y] : outside(cell); }
 
+    // A flood and a pick each sweep the whole grid. So that a crowd on a huge grid cannot stall a frame, there is an
+    // allowance of sweeps, which no level of a playable size comes near. Beyond it, floods wait until it is renewed,
+    // and picks only try a few cells.
+    void renewSweeps() { cellsSwept = 0; }
+
     void findPath();
 
     // One of the cells that pass a test, each as likely as the next; none if no cell does.
@@ -39,9 +44,11 @@ public:
 
 private:
     Tile& outside(Cell cell);
+    bool takeSweep();
 
     Level& level;
     Tile beyond;
+    std::size_t cellsSwept = 0;
     std::vector<Tile*> bouncingTileList;
 };
 

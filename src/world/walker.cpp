@@ -14,7 +14,7 @@ Walker::Walker(const Art& art, Level& level, Cell cell) : Renderable(art, level,
 }
 
 void Walker::placeOn(Cell destination) {
-    cell = destination;
+    setCell(destination);
     moveTo(cell.anchor());
 }
 
@@ -41,7 +41,7 @@ void Walker::walk(Direction direction) {
     moveDirection = level.tileGrid.contains(cell.step(direction)) ? direction : Direction::None;
     if (!isMoving()) return;
     if (altitude == 0) releaseTile();
-    cell = cell.step(direction);
+    setCell(cell.step(direction));
     if (altitude == 0) claimTile();
 }
 

@@ -134,7 +134,7 @@ TEST_P(ShippedLevel, IsClosedAndAllOfItIsWithinEitherPlayersReach) {
                 << "player " << player->number << " cannot reach " << text(tile.cell);
         }
     }
-    if (!game.level().dragonFruitList.empty()) {
+    if (std::ranges::count(document.items, "dragonfruit", &LevelDocument::Item::code) > 0) {
         EXPECT_FALSE(game.level().alienShipList.empty());
     }
 }

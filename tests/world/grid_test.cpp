@@ -33,6 +33,20 @@ TEST(TileGrid, ThePickersGiveNothingWhenNoCellMatches) {
     EXPECT_FALSE(game.level().tileGrid.getRandomEmptyTile());
 }
 
+TEST(TileGrid, BeyondAFramesSweepsAFloodWaitsAndAPickStillPassesItsTest) {
+    Playground::Rows rows(100, std::string(50, '.') + std::string(50, '#'));
+    rows[0][0] = '1';
+    Playground game{rows};
+    TileGrid& grid = game.level().tileGrid;
+    for (int i = 0; i < 200; ++i) ASSERT_LT(grid.getRandomEmptyTile()->cell.x, 50);
+
+    game.tile(1, 0).wall = true;
+    grid.findPath();
+    EXPECT_EQ(game.tile(2, 0).distance(Field::Path), 3);
+    game.wait();
+    EXPECT_EQ(game.tile(2, 0).distance(Field::Path), 5);
+}
+
 TEST(Camera, FollowsWithinTheBorderCentresASmallOneAndShakesOut) {
     Camera camera;
     camera.border = {36, 0, 1080, 540};

@@ -66,16 +66,6 @@ private:
         game.start(1 + random.below(BrimoraGame::total_levels));
     }
 
-    // Left to itself it would never see a later wave, or a level won.
-    void clearAWave() {
-        const auto& level = Controller::instance().level;
-        if (!level || level->players.empty()) return;
-        for (const auto& object : level->activeArray) {
-            if (Collectible* fruit = object->asFruit(); fruit && fruit->visible)
-                fruit->collect(*level->players.front());
-        }
-    }
-
     Driver& game;
     Stage& stage;
     Random random;
@@ -89,6 +79,14 @@ void mashKeys(Driver& game, Random& random) {
         game.stage().pressKey(key);
     else
         game.stage().releaseKey(key);
+}
+
+void clearAWave() {
+    const auto& level = Controller::instance().level;
+    if (!level || level->players.empty()) return;
+    for (const auto& object : level->activeArray) {
+        if (Collectible* fruit = object->asFruit(); fruit && fruit->visible) fruit->collect(*level->players.front());
+    }
 }
 
 std::map<std::string, int> runMonkey(Driver& game, int frames, std::uint64_t seed) {

@@ -13,5 +13,7 @@ std::map<std::string, int> runMonkey(Driver& game, int frames, std::uint64_t see
 
 // Only the keys of the two players, for a level that is already running.
 void mashKeys(Driver& game, Random& random);
+// Hands the fruit that show to the first player: mashed keys alone would never reach a later wave, or win.
+void clearAWave();
 
 }  // namespace gelatrix

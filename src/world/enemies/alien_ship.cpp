@@ -35,6 +35,12 @@ AlienShip::AlienShip(const Art& art, Level& level, Cell cell) : Walker(art, leve
     child("_explosion").stop();
     child("_explosion").visible = false;
     level.alienShipList.push_back(this);
+    level.roamers.enter(*this);
+}
+
+Player* AlienShip::riderOver(const Renderable& object) {
+    const auto* ship = object.level.roamers.find<AlienShip>(object.cell, std::mem_fn(&AlienShip::realRider));
+    return ship ? ship->realRider() : nullptr;
 }
 
 Player* AlienShip::realRider() const {

@@ -15,6 +15,8 @@ public:
     Player* playerInside = nullptr;
     // The rider, unless it is an alien's clone.
     Player* realRider() const;
+    // The real rider of a ship on the cell of an object, if there is one.
+    static Player* riderOver(const Renderable& object);
 
     // The rider's keys.
     void steer(Direction direction);

@@ -151,8 +151,7 @@ bool BootEnemy::hasPassedTarget() const {
 
 bool BootEnemy::isOverPrey() const {
     if (!targetPlayer->alienShip) return getTileUnderneath().realPlayer();
-    return std::ranges::any_of(level.alienShipList,
-                               [this](const AlienShip* ship) { return ship->cell == cell && ship->realRider(); });
+    return AlienShip::riderOver(*this);
 }
 
 void BootEnemy::blowUpShips() {

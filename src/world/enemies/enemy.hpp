@@ -22,9 +22,6 @@ protected:
 
     float distance(Field field) const { return getTileUnderneath().distance(field); }
     bool isOnPlayer(Field field) const { return distance(field) <= 1; }
-    bool isCellOfAnother(const std::vector<Walker*>& kin, Cell place) const {
-        return std::ranges::any_of(kin, [&](const Walker* other) { return other != this && other->cell == place; });
-    }
 
     // The first walkable way, of left, right, up and down, that is nearer to a player on a field.
     std::optional<Direction> findDirection(Field field);

@@ -26,12 +26,12 @@ bool isEdible(const Player& player) {
 
 // Each fly starts two steps more tired than the one before, so that they rest in turn.
 FlyEnemy::FlyEnemy(const Art& art, Level& level, Cell cell)
-    : Enemy(art, level, cell), countFly(2 * static_cast<int>(level.flyEnemyList.size()) % STEPS_PER_FLIGHT) {
+    : Enemy(art, level, cell), countFly(2 * level.count<FlyEnemy>() % STEPS_PER_FLIGHT) {
     altitude = FLYING_ALTITUDE;
     moveSpeed = SPEED;
     aboveOtherObjectOnTile = true;
     setShadow("FruitShadow");
-    level.flyEnemyList.push_back(this);
+    level.roamers.enter(*this);
 }
 
 void FlyEnemy::update() {
@@ -56,7 +56,7 @@ void FlyEnemy::update() {
 
 bool FlyEnemy::checkWalkable(Direction direction) {
     const Tile& next = getRelativeTile(direction);
-    return !next.tall && !isCellOfAnother(level.flyEnemyList, next.cell);
+    return !next.tall && !level.roamers.hasAnother(next.cell, *this);
 }
 
 void FlyEnemy::walk(Direction direction) {

@@ -33,6 +33,7 @@ WormEnemy::WormEnemy(const Art& art, Level& level, Cell cell) : Enemy(art, level
     crawlOn();
     diveCounter = level.random.below(STEPS_PER_CRAWL / 2);
     level.wormEnemyList.push_back(this);
+    level.roamers.enter(*this);
 }
 
 void WormEnemy::update() {
@@ -150,7 +151,7 @@ bool WormEnemy::freeAtTile(const Tile& tile) const {
 bool WormEnemy::checkWalkable(Direction direction) {
     if (state != State::Underground) return Enemy::checkWalkable(direction);
     const Tile& next = getRelativeTile(direction);
-    if (isPlated(next) || isCellOfAnother(level.wormEnemyList, next.cell)) return false;
+    if (isPlated(next) || level.roamers.hasAnother(next.cell, *this)) return false;
     return next.ice() || Enemy::checkWalkable(direction);
 }
 

@@ -53,16 +53,9 @@ Player* Collectible::playerOnTile() const {
     return player && !player->dead ? player : nullptr;
 }
 
-Player* Collectible::riderOverhead() const {
-    for (const AlienShip* ship : level.alienShipList) {
-        if (ship->cell == cell && ship->realRider()) return ship->realRider();
-    }
-    return nullptr;
-}
-
 void Collectible::catchCheck() {
     if (Player* player = playerOnTile()) collect(*player);
-    if (Player* rider = riderOverhead(); rider && !getTileUnderneath().ice()) collect(*rider);
+    if (Player* rider = AlienShip::riderOver(*this); rider && !getTileUnderneath().ice()) collect(*rider);
 }
 
 void Collectible::collect(Player& player) {

@@ -47,9 +47,8 @@ protected:
     virtual int points() const { return 50; }
     bool onCue(std::string_view cue) override;
 
-    // The living real player who has claimed its cell, and the real rider of a ship over it.
+    // The living real player who has claimed its cell.
     Player* playerOnTile() const;
-    Player* riderOverhead() const;
 
     // Shows the look of appearing or of having been taken, if either applies. Returns whether it did.
     bool showComingOrGoing();

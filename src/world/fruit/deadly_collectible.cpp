@@ -1,5 +1,6 @@
 #include "world/fruit/deadly_collectible.hpp"
 
+#include "world/enemies/alien_ship.hpp"
 #include "world/level.hpp"
 #include "world/player/player.hpp"
 
@@ -33,7 +34,7 @@ void DeadlyCollectible::update() {
 void DeadlyCollectible::catchCheck() {
     if (collected) return;
     if (Player* player = playerOnTile()) isDeadly() ? player->die() : collect(*player);
-    if (Player* rider = riderOverhead()) collect(*rider);
+    if (Player* rider = AlienShip::riderOver(*this)) collect(*rider);
 }
 
 void DeadlyCollectible::setFrame() {

@@ -6,7 +6,7 @@ namespace gelatrix {
 
 ScaredCollectible::ScaredCollectible(const Art& art, Level& level, Cell cell, double speed, double height)
     : WalkingCollectible(art, level, cell, speed, height) {
-    if (altitude > 0) level.dragonFruitList.push_back(this);
+    if (altitude > 0) level.roamers.enter(*this);
 }
 
 void ScaredCollectible::update() {
@@ -23,8 +23,8 @@ void ScaredCollectible::nextStep() {
 
 bool ScaredCollectible::canEnter(const Tile& target) {
     if (altitude == 0) return WalkingCollectible::canEnter(target);
-    const auto isThere = [&](const Collectible* other) { return !other->collected && other->cell == target.cell; };
-    return !(target.wall && target.tall) && std::ranges::none_of(level.dragonFruitList, isThere);
+    const auto uncollected = [](const Collectible& other) { return !other.collected; };
+    return !(target.wall && target.tall) && !level.roamers.find<Collectible>(target.cell, uncollected);
 }
 
 }  // namespace gelatrix

@@ -32,7 +32,7 @@ void WalkingCollectible::walk(Direction direction, int distance) {
 
 void WalkingCollectible::moveClaimTo(Cell destination) {
     releaseTile();
-    cell = destination;
+    setCell(destination);
     claimTile();
 }
 
