@@ -31,10 +31,8 @@ void BrimoraAvatarManager::avatarClicked(int index) {
 }
 
 void BrimoraAvatarManager::step(Record& avatar, BrimoraAvatarInGame& gift) {
-    if (avatar.state == ALREADY_COLLECTED && !Ticker::instance()->userLoggedIn)
-        avatar.state = NORM;
-    else if (avatar.state == NORM && avatar.alreadyCollected)
-        avatar.state = ALREADY_COLLECTED;
+    if (avatar.state == ALREADY_COLLECTED && !Ticker::instance()->userLoggedIn) avatar.state = NORM;
+    else if (avatar.state == NORM && avatar.alreadyCollected) avatar.state = ALREADY_COLLECTED;
 
     Clip& picture = *gift.display;
     picture.gotoAndStop(avatar.state == SHAKE ? "shake" : avatar.state == COLLECTING ? "collect" : "norm");

@@ -65,12 +65,9 @@ void TickerStrip::alert(const std::string& message) {
     parent()->bringToFront(*this);
     if (countCharacters(message) < SHORTEST_MESSAGE || BrimoraGame::timeline().currentLabel() == "title_screen") return;
 
-    if (curMessage.empty())
-        curMessage = message;
-    else if (message == curMessage)
-        trace("Brimora Alert :: Message has been sent twice!");
-    else
-        nextMessages.push_back(message);
+    if (curMessage.empty()) curMessage = message;
+    else if (message == curMessage) trace("Brimora Alert :: Message has been sent twice!");
+    else nextMessages.push_back(message);
     startAlert();
 }
 

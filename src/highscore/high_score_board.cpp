@@ -68,10 +68,8 @@ HighScoreLine::HighScoreLine(const Art& art) : Clip(art) {
 
 void HighScoreLine::onAddedToStage(Stage& stage) {
     whileOnStage(stage.enterFrame.connect([this] {
-        if (fadeDelay > 0)
-            --fadeDelay;
-        else
-            alpha = std::min(alpha + FADE_SPEED, 1.0);
+        if (fadeDelay > 0) --fadeDelay;
+        else alpha = std::min(alpha + FADE_SPEED, 1.0);
     }));
 }
 

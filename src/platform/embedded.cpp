@@ -1,5 +1,6 @@
 #include "platform/embedded.hpp"
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): it declares names
 #define FILE(path, symbol) extern "C" const char symbol[], symbol##_end[];
 #include "embedded_files.inc"
 #undef FILE

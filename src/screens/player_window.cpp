@@ -188,12 +188,9 @@ void PlayerWindow::displayUpdateAll() {
 }
 
 void PlayerWindow::displayUpdate() {
-    if (hasPlayer())
-        showPlayer();
-    else if (index < nPlayersAvailable())
-        showInvitation();
-    else
-        gotoAndStop("locked");
+    if (hasPlayer()) showPlayer();
+    else if (index < nPlayersAvailable()) showInvitation();
+    else gotoAndStop("locked");
 }
 
 void PlayerWindow::showPlayer() {

@@ -34,10 +34,8 @@ void SoundManager::stopMusic() {
 void SoundManager::toggleMusic() {
     music = !music;
     musicSwitched.emit(music);
-    if (!music)
-        stopMusic();
-    else if (music_type)
-        playMusic(*music_type, true);
+    if (!music) stopMusic();
+    else if (music_type) playMusic(*music_type, true);
 }
 
 void SoundManager::toggleSfx() {

@@ -43,10 +43,8 @@ void SoundManager_new::fade() {
         if (loop.fadeStep == 0) continue;
         anyFading = true;
         loop.volume += loop.fadeStep;
-        if (loop.volume <= 0)
-            stop(name);
-        else if (const auto& channel = channels[name])
-            channel->volume = loop.volume;
+        if (loop.volume <= 0) stop(name);
+        else if (const auto& channel = channels[name]) channel->volume = loop.volume;
     }
     if (!anyFading) fading.reset();
 }

@@ -95,7 +95,7 @@ inline constexpr MusicTrack MUSIC_TRACKS[] = {
 template <const auto& TABLE>
 class SoundName {
 public:
-    consteval SoundName(const char* name) {  // NOLINT(google-explicit-constructor)
+    consteval SoundName(const char* name) {
         while (nameOf(TABLE[index]) != name) ++index;
     }
 

@@ -53,6 +53,7 @@ public:
     }
 
     void spread() {
+        // NOLINTNEXTLINE(modernize-loop-convert): the queue grows as it is walked
         for (std::size_t next = 0; next < queue.size(); ++next) {
             const Tile& from = *queue[next];
             for (const Direction way : DIRECTIONS) {

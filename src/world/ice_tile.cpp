@@ -74,14 +74,10 @@ void IceTile::removeBlock() {
 }
 
 bool IceTile::onCue(std::string_view cue) {
-    if (cue == "shine")
-        shine();
-    else if (cue == "turnClear")
-        opaque = false;
-    else if (cue != "finishFillup" && cue != "finishFlashAnimation")
-        return false;
-    else if (isAnyOf(state_, AddFillup, Flash))
-        state_ = Static;  // unless a break has just begun
+    if (cue == "shine") shine();
+    else if (cue == "turnClear") opaque = false;
+    else if (cue != "finishFillup" && cue != "finishFlashAnimation") return false;
+    else if (isAnyOf(state_, AddFillup, Flash)) state_ = Static;  // unless a break has just begun
     return true;
 }
 
@@ -138,20 +134,16 @@ void IceTile::wearAway(int& timer, int shadowGoes, int end) {
 
 void IceTile::frameControl() {
     if (gooey && !isAnyOf(state_, Static, Break, QuickBreak, ItemInside)) state_ = Static;
-    if (gooey)
-        gotoAndPlay(std::string("Goo").append(labelOf(state_)));
-    else
-        gotoAndPlay(labelOf(state_));
+    if (gooey) gotoAndPlay(std::string("Goo").append(labelOf(state_)));
+    else gotoAndPlay(labelOf(state_));
     state_ == Static && !gooey ? setFastRender() : setSlowRender();
 }
 
 void IceTile::spreadGoo() {
     for (std::size_t side = 0; side < DIRECTIONS.size(); ++side) {
         IceTile* neighbour = getRelativeTile(DIRECTIONS[side]).ice();
-        if (!neighbour || neighbour->coveredByGoo || neighbour->isBreaking)
-            gooNextTileTimer[side] = 0;
-        else if (++gooNextTileTimer[side] == GOO_SPREAD_FRAMES)
-            neighbour->gooCover();
+        if (!neighbour || neighbour->coveredByGoo || neighbour->isBreaking) gooNextTileTimer[side] = 0;
+        else if (++gooNextTileTimer[side] == GOO_SPREAD_FRAMES) neighbour->gooCover();
     }
 }
 

@@ -147,10 +147,8 @@ const std::map<std::string_view, Maker>& makers() {
 }  // namespace
 
 void placeItem(Level& level, const std::string& code, Cell cell) {
-    if (const auto maker = makers().find(code); maker != makers().end())
-        maker->second(level, cell);
-    else if (code.starts_with("metal_tile"))
-        placeScenery(level, code, cell);
+    if (const auto maker = makers().find(code); maker != makers().end()) maker->second(level, cell);
+    else if (code.starts_with("metal_tile")) placeScenery(level, code, cell);
 }
 
 std::vector<std::string_view> itemCodes() {

@@ -126,10 +126,8 @@ void Level::cameraUpdate() {
         sum = sum + player->position();
         ++living;
     }
-    if (living > 0)
-        camera.update(Point{sum.x / living, sum.y / living});
-    else
-        camera.update(lastPlayerKilled ? std::optional(lastPlayerKilled->position()) : std::nullopt);
+    if (living > 0) camera.update(Point{sum.x / living, sum.y / living});
+    else camera.update(lastPlayerKilled ? std::optional(lastPlayerKilled->position()) : std::nullopt);
 }
 
 void Level::showMessages() {
@@ -189,10 +187,8 @@ void Level::completed() {
     }
 
     if (players.size() > 1 || !mothership) BrimoraGame::stage().dispatchEvent(Padora::AT_LEVEL_COMPLETE);
-    if (mothership)
-        mothership->activate();
-    else
-        game.popup->open(result);
+    if (mothership) mothership->activate();
+    else game.popup->open(result);
     BrimoraGame::setLevelUnlocked(game.selectedLevel + 1);
     sounds.playMusic(SoundManager::WIN);
 }

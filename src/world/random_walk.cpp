@@ -11,10 +11,8 @@ Direction RandomWalk::decide(Direction facing, Random& random, const std::functi
     const auto takeChance = [&] { return random.next() >= 0.5; };
     facing = ahead;
 
-    if (!leftFree)
-        leftTileHit = true;
-    else if (!rightFree)
-        rightTileHit = true;
+    if (!leftFree) leftTileHit = true;
+    else if (!rightFree) rightTileHit = true;
 
     const bool leftOpens = leftTileHit && leftFree;
     if (leftOpens || (rightTileHit && rightFree)) {
@@ -23,10 +21,8 @@ Direction RandomWalk::decide(Direction facing, Random& random, const std::functi
     }
 
     if (!isFree(ahead)) {
-        if (leftFree && rightFree)
-            facing = takeChance() ? left : right;
-        else
-            facing = leftFree ? left : rightFree ? right : reverseOf(ahead);
+        if (leftFree && rightFree) facing = takeChance() ? left : right;
+        else facing = leftFree ? left : rightFree ? right : reverseOf(ahead);
     }
 
     if (randomTurnTimer-- <= 0) {

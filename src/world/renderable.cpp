@@ -48,10 +48,8 @@ void Renderable::render(const Painter& painter) const {
 void Renderable::renderShadow(const Painter& painter) const {
     if (!shadow || !visible || shadowAlpha <= 0) return;
     const Painter here = painter.translated(position() + shadowLocal - shadowSize()).faded(shadowAlpha);
-    if (shadowMC)
-        shadowMC->paint(here);
-    else
-        here.draw(level.stills.shadow(*shadow));
+    if (shadowMC) shadowMC->paint(here);
+    else here.draw(level.stills.shadow(*shadow));
 }
 
 }  // namespace gelatrix

@@ -16,10 +16,8 @@ void lift(const Tile& tile, int altitude) {
     for (Renderable* pad : {tile.snowflakePad, tile.gooTile, static_cast<Renderable*>(tile.iceFloor), tile.powerPad}) {
         if (!pad) continue;
         pad->altitude = altitude;
-        if (altitude > 0 && pad != tile.gooTile)
-            pad->setShadow("shadow_square_tile");
-        else
-            pad->removeShadow();
+        if (altitude > 0 && pad != tile.gooTile) pad->setShadow("shadow_square_tile");
+        else pad->removeShadow();
         return;
     }
 }

@@ -60,10 +60,8 @@ void Walker::movement() {
 }
 
 void Walker::frameControl() {
-    if (!isMoving() && frameAction == "Walk")
-        gotoAndPlay("DownWalk");
-    else
-        showFacing(frameAction);
+    if (!isMoving() && frameAction == "Walk") gotoAndPlay("DownWalk");
+    else showFacing(frameAction);
 }
 
 void Walker::showFacing(std::string_view action) {

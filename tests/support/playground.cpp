@@ -24,12 +24,9 @@ Playground::Playground(const Rows& rows, const Legend& legend, const Extras& ext
             std::string& artClass = document.artLayers[0].emplace_back();
             for (std::string_view words = meanings.at(rows[y].at(x)); !words.empty();) {
                 const std::string word(takeUpTo(' ', words));
-                if (word.starts_with('@'))
-                    artClass = word.substr(1);
-                else if (isItemCode(word))
-                    document.items.push_back({word, {x, y}});
-                else
-                    throw std::invalid_argument("not an item code: " + word);
+                if (word.starts_with('@')) artClass = word.substr(1);
+                else if (isItemCode(word)) document.items.push_back({word, {x, y}});
+                else throw std::invalid_argument("not an item code: " + word);
                 if (word == "2") players = 2;
             }
         }

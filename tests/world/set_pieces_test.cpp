@@ -95,10 +95,8 @@ TEST(Particle, LandsOnWhateverHasComeOntoItsCell) {
         const Particle& blob = game.first<Particle>();
         EXPECT_EQ(game.framesUntil([&] { return blob.currentLabel() == "Fall"; }), 106);
 
-        if (each.onIce)
-            IceTile::lay(game.level(), {6, 1}, IceTile::State::Static);
-        else
-            game.stage().pressKey(KeyCode::Right);
+        if (each.onIce) IceTile::lay(game.level(), {6, 1}, IceTile::State::Static);
+        else game.stage().pressKey(KeyCode::Right);
         EXPECT_EQ(game.framesUntil([&] { return blob.currentLabel() == "Hit"; }), each.landsAfter);
         game.wait(40);
         EXPECT_EQ(game.player().dead, each.kills);
@@ -145,10 +143,8 @@ TEST(Mothership, CarriesTheGameOnInPlaceOfTheResult) {
         EXPECT_EQ(game.field("popup"), "null");
         EXPECT_EQ(game.field("won"), "true");
         game.wait(30);
-        if (number == BrimoraGame::total_levels)
-            EXPECT_EQ(game.field("screen"), "congrats");
-        else
-            EXPECT_EQ(game.field("level"), "1");
+        if (number == BrimoraGame::total_levels) EXPECT_EQ(game.field("screen"), "congrats");
+        else EXPECT_EQ(game.field("level"), "1");
     }
 }
 

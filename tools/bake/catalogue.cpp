@@ -1,5 +1,7 @@
 #include "catalogue.hpp"
 
+#include <ranges>
+
 #include "platform/display/archive.hpp"
 
 namespace gelatrix::bake {
@@ -22,10 +24,8 @@ std::uint32_t Catalogue::find(const std::string& name, const Where& where) const
 
 std::uint32_t Catalogue::addAnonymous(Entry entry) {
     ArchiveWriter contents;
-    if (entry.drawing)
-        contents(entry.drawing->svg);
-    else
-        contents(entry.symbol);
+    if (entry.drawing) contents(entry.drawing->svg);
+    else contents(entry.symbol);
     const auto [known, added] = byContents.emplace(std::move(contents.bytes), entries.size());
     if (added) entries.push_back(std::move(entry));
     return known->second;
@@ -46,14 +46,15 @@ void Catalogue::settleZooms() {
     std::vector<std::uint32_t> order;
     for (std::uint32_t id = 0; id < entries.size(); ++id) visit(id, marks, order);
 
-    for (auto id = order.rbegin(); id != order.rend(); ++id) {
-        for (const Layer& layer : entries[*id].symbol.layers) {
+    for (const std::uint32_t id : order | std::views::reverse) {
+        for (const Layer& layer : entries[id].symbol.layers) {
             // The median, so that a moment's stretch does not ask for sharper pixels.
             std::vector<double> sizes;
+            sizes.reserve(layer.poses.size());
             for (const Pose& pose : layer.poses) sizes.push_back(std::sqrt(std::abs(pose.matrix().determinant())));
             std::sort(sizes.begin(), sizes.end());
             double& zoom = entries[layer.symbol].zoom;
-            zoom = std::max(zoom, entries[*id].zoom * sizes[sizes.size() / 2]);
+            zoom = std::max(zoom, entries[id].zoom * sizes[sizes.size() / 2]);
         }
     }
 }

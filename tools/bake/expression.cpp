@@ -55,25 +55,18 @@ private:
 
     double sum() {
         for (double value = product();;) {
-            if (take('+'))
-                value += product();
-            else if (take('-'))
-                value -= product();
-            else
-                return value;
+            if (take('+')) value += product();
+            else if (take('-')) value -= product();
+            else return value;
         }
     }
 
     double product() {
         for (double value = factor();;) {
-            if (take('*'))
-                value *= factor();
-            else if (take('/'))
-                value /= factor();
-            else if (take('%'))
-                value = wrap(value, factor());
-            else
-                return value;
+            if (take('*')) value *= factor();
+            else if (take('/')) value /= factor();
+            else if (take('%')) value = wrap(value, factor());
+            else return value;
         }
     }
 

@@ -52,7 +52,7 @@ std::vector<Baked> bakeAll(const Catalogue& catalogue, const Rasteriser& rasteri
     return baked;
 }
 
-std::string pack(std::vector<Baked> all) {
+std::string pack(std::vector<Baked>&& all) {
     std::string blobs;
     const auto store = [&](const std::string& packed, std::size_t size) {
         const Blob blob{static_cast<std::uint32_t>(blobs.size()), static_cast<std::uint32_t>(packed.size()),
@@ -85,10 +85,8 @@ int main(int argc, char** argv) try {
     Catalogue catalogue;
     std::vector<std::string> timelineFiles;
     for (const std::string& file : std::vector<std::string>(argv + 2, argv + argc)) {
-        if (file.ends_with(".svg"))
-            readParts(file, catalogue);
-        else
-            timelineFiles.push_back(file);
+        if (file.ends_with(".svg")) readParts(file, catalogue);
+        else timelineFiles.push_back(file);
     }
     compileTimelines(readOutlines(timelineFiles), catalogue);
     catalogue.settleZooms();

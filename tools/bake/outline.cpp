@@ -113,10 +113,8 @@ public:
                 out.insert(out.end(), scope.slot->begin(), scope.slot->end());
             } else {
                 expand(raw.body, scope, line.body);
-                if (keyword == "use")
-                    use(line, scope, out);
-                else if (!line.text.empty())
-                    out.push_back(std::move(line));
+                if (keyword == "use") use(line, scope, out);
+                else if (!line.text.empty()) out.push_back(std::move(line));
             }
         }
     }
@@ -205,12 +203,9 @@ private:
         std::size_t position = 0;
         for (const std::string& argument : call.arguments) {
             const auto [name, value] = splitAssignment(argument);
-            if (value && std::ranges::count(names, name))
-                values[name] = unquoted(*value);
-            else if (position < names.size())
-                values[names[position++]] = unquoted(argument);
-            else
-                throw ArtError(where, fmt::format("\"{}\" has no place for \"{}\"", call.name, argument));
+            if (value && std::ranges::count(names, name)) values[name] = unquoted(*value);
+            else if (position < names.size()) values[names[position++]] = unquoted(argument);
+            else throw ArtError(where, fmt::format("\"{}\" has no place for \"{}\"", call.name, argument));
         }
         for (const std::string& name : names) {
             if (!values.contains(name)) throw ArtError(where, fmt::format("\"{}\" needs its {}", call.name, name));

@@ -41,10 +41,8 @@ public:
         }
 
         for (const Line& child : line.body) {
-            if (startsSection(child))
-                addSection(child);
-            else
-                add(child, Motion(whole), 0);
+            if (startsSection(child)) addSection(child);
+            else add(child, Motion(whole), 0);
         }
         std::sort(symbol.stops.begin(), symbol.stops.end());
     }
@@ -84,12 +82,9 @@ private:
         const bool loops = options.flag("loop");
         const auto then = options.take("then");
         options.finish();
-        if (loops)
-            label.next = label.first;
-        else if (then)
-            label.next = requireLabel(*then, line.where).first;
-        else
-            symbol.stops.push_back(label.last);
+        if (loops) label.next = label.first;
+        else if (then) label.next = requireLabel(*then, line.where).first;
+        else symbol.stops.push_back(label.last);
         for (const Line& child : line.body)
             add(child, Motion({1, label.last - label.first + 1, loops}), label.first - 1);
     }
@@ -116,10 +111,8 @@ private:
         const Motion motion = outer.nested(span, options);
         if (line.keyword() == "anim") return place(addAnimation(line, options, span), motion, offset, options);
 
-        if (line.keyword() == "group")
-            options.finish();
-        else
-            place(catalogue.find(options.lastLeadingWord, line.where), motion, offset, options);
+        if (line.keyword() == "group") options.finish();
+        else place(catalogue.find(options.lastLeadingWord, line.where), motion, offset, options);
         for (const Line& child : line.body) add(child, motion, offset);
     }
 
@@ -165,10 +158,8 @@ private:
         const auto frame = static_cast<int>(std::lround(evaluate(words[0], line.where)));
         if (frame < span.first || frame > span.last)
             throw ArtError(line.where, fmt::format("there is no frame {}", frame));
-        if (stops)
-            symbol.stops.push_back(frame + offset);
-        else
-            symbol.cues.push_back({frame + offset, words[2]});
+        if (stops) symbol.stops.push_back(frame + offset);
+        else symbol.cues.push_back({frame + offset, words[2]});
     }
 
     Catalogue& catalogue;

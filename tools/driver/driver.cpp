@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <ranges>
 #include <sstream>
 
 #include "game/brimora_game.hpp"
@@ -25,8 +26,8 @@ DisplayObject* findIn(DisplayObject& object, std::string_view name) {
     if (!object.visible) return nullptr;
     if (object.name == name || (object.asClip() && object.asClip()->className() == name)) return &object;
     if (const Container* container = object.asContainer()) {
-        for (auto child = container->children().rbegin(); child != container->children().rend(); ++child) {
-            if (DisplayObject* found = findIn(**child, name)) return found;
+        for (const auto& child : container->children() | std::views::reverse) {
+            if (DisplayObject* found = findIn(*child, name)) return found;
         }
     }
     return nullptr;

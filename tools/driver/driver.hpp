@@ -73,7 +73,7 @@ private:
 };
 
 // As a script writes it.
-std::string nameOf(KeyCode key);
+std::string nameOf(KeyCode wanted);
 
 // The topmost visible object with that instance or class name, and the middle of it.
 DisplayObject* findIn(DisplayObject& object, std::string_view name);

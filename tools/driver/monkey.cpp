@@ -75,10 +75,8 @@ private:
 
 void mashKeys(Driver& game, Random& random) {
     const KeyCode key = Key::custom[random.below(Key::custom.size())];
-    if (random.below(4) == 0)
-        game.stage().pressKey(key);
-    else
-        game.stage().releaseKey(key);
+    if (random.below(4) == 0) game.stage().pressKey(key);
+    else game.stage().releaseKey(key);
 }
 
 void clearAWave() {

@@ -7,10 +7,8 @@ namespace gelatrix {
 ApiSwitch::ApiSwitch(const Art& art, Brimora_API& menu, const Parameters& parameters, std::vector<State> states)
     : ApiEntry(art, menu, parameters), states(std::move(states)) {
     takesPointer = !this->states.empty();
-    if (takesPointer)
-        setState(0);
-    else
-        CogAPI::log("no states on switch");
+    if (takesPointer) setState(0);
+    else CogAPI::log("no states on switch");
 }
 
 void ApiSwitch::setState(int index) {

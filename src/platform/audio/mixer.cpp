@@ -26,10 +26,8 @@ void Channel::addTo(std::span<float> stereo, double globalVolume) {
         played += count;
         stereo = stereo.subspan(2 * count);
         if (count > 0) continue;
-        if (++passes >= repeats || played == 0)
-            stop();
-        else
-            reader->rewind();
+        if (++passes >= repeats || played == 0) stop();
+        else reader->rewind();
     }
 }
 

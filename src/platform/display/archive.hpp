@@ -24,8 +24,7 @@ private:
         } else if constexpr (requires { value.size(); }) {
             auto count = static_cast<std::uint32_t>(value.size());
             write(count);
-            if constexpr (std::is_same_v<std::remove_const_t<T>, std::string>)
-                bytes += value;
+            if constexpr (std::is_same_v<std::remove_const_t<T>, std::string>) bytes += value;
             else
                 for (auto& item : value) write(item);
         } else if constexpr (requires { value.first, value.second; }) {

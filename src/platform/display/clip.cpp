@@ -122,6 +122,7 @@ void Clip::place(int index) {
 void Clip::runScripts() {
     if (!std::exchange(scriptDue, false)) return;
     const unsigned arrival = arrivals_;
+    // NOLINTNEXTLINE(modernize-loop-convert): a script may add or remove children
     for (std::size_t i = 0; i < children_.size(); ++i) {
         if (Clip* clip = children_[i]->asClip(); clip && clip->scriptDue) {
             const auto keptAlive = children_[i];

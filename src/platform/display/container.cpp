@@ -36,7 +36,7 @@ Container::~Container() {
     for (const auto& child : children_) child->parent_ = nullptr;
 }
 
-void Container::addChildAt(std::shared_ptr<DisplayObject> child, std::size_t index) {
+void Container::addChildAt(const std::shared_ptr<DisplayObject>& child, std::size_t index) {
     child->removeFromParent();
     child->parent_ = this;
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())), child);

@@ -22,7 +22,7 @@ public:
         addChildAt(std::move(child), children_.size());
         return added;
     }
-    void addChildAt(std::shared_ptr<DisplayObject> child, std::size_t index);
+    void addChildAt(const std::shared_ptr<DisplayObject>& child, std::size_t index);
     // An object that leaves the stage lives to the end of the frame, so it may remove itself from its own handler.
     void removeChild(DisplayObject& child);
     void removeAllChildren();

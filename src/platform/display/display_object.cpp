@@ -1,5 +1,7 @@
 #include "platform/display/display_object.hpp"
 
+#include <ranges>
+
 #include "platform/display/container.hpp"
 
 namespace gelatrix {
@@ -30,8 +32,8 @@ DisplayObject* DisplayObject::pointerTarget(Point pointInParent) {
     const auto point = reachedAt(pointInParent);
     if (!point) return nullptr;
     if (const Container* container = asContainer(); container && container->pointerChildren) {
-        for (auto child = container->children().rbegin(); child != container->children().rend(); ++child) {
-            if (DisplayObject* target = (*child)->pointerTarget(*point)) return target;
+        for (const auto& child : container->children() | std::views::reverse) {
+            if (DisplayObject* target = child->pointerTarget(*point)) return target;
         }
     }
     return takesPointer && covers(*point) ? this : nullptr;

@@ -6,8 +6,8 @@
 
 #include "platform/display/geometry.hpp"
 
-using cairo_t = struct _cairo;
-using cairo_surface_t = struct _cairo_surface;
+using cairo_t = struct _cairo;                  // NOLINT(bugprone-reserved-identifier): Cairo's own names
+using cairo_surface_t = struct _cairo_surface;  // NOLINT(bugprone-reserved-identifier)
 
 namespace gelatrix {
 

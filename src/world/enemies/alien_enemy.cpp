@@ -93,10 +93,8 @@ void AlienEnemy::chooseLook() {
 }
 
 void AlienEnemy::frameControl() {
-    if (happyTimer > 0)
-        gotoAndPlay("Happy");
-    else
-        showFacing("Stand");
+    if (happyTimer > 0) gotoAndPlay("Happy");
+    else showFacing("Stand");
 }
 
 }  // namespace gelatrix

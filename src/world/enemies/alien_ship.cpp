@@ -178,10 +178,8 @@ void AlienShip::updateRespawn() {
         altitude = SKY;
         fadeInShadow();
     } else if (respawnTimer > REAPPEARS) {
-        if (altitude > APPROACH)
-            altitude -= CLIMB_SPEED;
-        else if (settle())
-            respawnTimer = 0;
+        if (altitude > APPROACH) altitude -= CLIMB_SPEED;
+        else if (settle()) respawnTimer = 0;
     }
 }
 
@@ -208,10 +206,8 @@ void AlienShip::forget(const Player& player) {
 
 void AlienShip::updateFlightHome() {
     if (landingPhase) {
-        if (altitude > APPROACH)
-            altitude += findSpeed(altitude, 268, 142, true);
-        else
-            returning = !settle();
+        if (altitude > APPROACH) altitude += findSpeed(altitude, 268, 142, true);
+        else returning = !settle();
     } else if (altitude < APPROACH) {
         altitude += findSpeed(altitude, ALTITUDE, 158, true);
     } else if (altitude < CRUISE) {

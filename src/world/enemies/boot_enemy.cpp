@@ -100,10 +100,8 @@ void BootEnemy::updateSpin() {
     if (timer < SHORTEST_SPIN || !freeAtTile(getTileUnderneath())) toStomp = false;
 
     if (isMoving()) return;
-    if (!toStomp && checkWalkable(saveSpinDirection))
-        walk(saveSpinDirection);
-    else
-        begin(Phase::Hover);
+    if (!toStomp && checkWalkable(saveSpinDirection)) walk(saveSpinDirection);
+    else begin(Phase::Hover);
 }
 
 void BootEnemy::updateHover() {
@@ -183,10 +181,8 @@ bool BootEnemy::freeAtTile(const Tile& tile) const {
 
 void BootEnemy::frameControl() {
     frameAction = std::array{"Walk", "Jump", "Spin", "Spin", "Stomp"}[static_cast<int>(phase)];
-    if (phase == Phase::Hop || phase == Phase::Jump)
-        Enemy::frameControl();
-    else
-        gotoAndPlay(frameAction);
+    if (phase == Phase::Hop || phase == Phase::Jump) Enemy::frameControl();
+    else gotoAndPlay(frameAction);
 }
 
 }  // namespace gelatrix

@@ -41,16 +41,11 @@ bool BreakerEnemy::checkWalkable(Direction direction) {
 }
 
 bool BreakerEnemy::onCue(std::string_view cue) {
-    if (cue == "playAttackSound")
-        playAttackSound();
-    else if (cue == "flashTileAhead")
-        flashTileAhead();
-    else if (cue == "breakTiles")
-        breakTiles();
-    else if (cue == "resumeWalk")
-        breaking = false;
-    else
-        return false;
+    if (cue == "playAttackSound") playAttackSound();
+    else if (cue == "flashTileAhead") flashTileAhead();
+    else if (cue == "breakTiles") breakTiles();
+    else if (cue == "resumeWalk") breaking = false;
+    else return false;
     return true;
 }
 

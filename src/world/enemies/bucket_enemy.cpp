@@ -59,12 +59,9 @@ bool BucketEnemy::checkWalkable(Direction direction) {
 }
 
 void BucketEnemy::frameControl() {
-    if (shooting)
-        showFacing("Shoot");
-    else if (!isMoving() && manner == Manner::Chaser)
-        gotoAndPlay("Stand");
-    else
-        Enemy::frameControl();
+    if (shooting) showFacing("Shoot");
+    else if (!isMoving() && manner == Manner::Chaser) gotoAndPlay("Stand");
+    else Enemy::frameControl();
 }
 
 }  // namespace gelatrix

@@ -21,15 +21,11 @@ CowEnemy::CowEnemy(const Art& art, Level& level, Cell cell) : Enemy(art, level, 
 
 void CowEnemy::update() {
     if (std::exchange(walkedOutTimer, 0) > 0) giveWay();
-    if (state == State::Hopping)
-        hop();
-    else if (state == State::Pausing)
-        --pauseTimer;
+    if (state == State::Hopping) hop();
+    else if (state == State::Pausing) --pauseTimer;
 
-    if (state == State::Pausing && pauseTimer == 0)
-        nextStep();
-    else
-        moveDirection = lastDirection;  // or it would face down as soon as it had landed
+    if (state == State::Pausing && pauseTimer == 0) nextStep();
+    else moveDirection = lastDirection;  // or it would face down as soon as it had landed
 
     frameControl();
     if (state == State::Butting) butt();

@@ -39,12 +39,9 @@ void Deputy::getUp() {
 }
 
 void Deputy::frameControl() {
-    if (state != State::Up)
-        gotoAndPlay(state == State::OnTheFloor ? "DeputyOnTheFloor" : "DeputyGetUp");
-    else if (isMoving())
-        showFacing("DeputyWalk");
-    else
-        gotoAndPlay("DeputyIdle");
+    if (state != State::Up) gotoAndPlay(state == State::OnTheFloor ? "DeputyOnTheFloor" : "DeputyGetUp");
+    else if (isMoving()) showFacing("DeputyWalk");
+    else gotoAndPlay("DeputyIdle");
 }
 
 }  // namespace gelatrix

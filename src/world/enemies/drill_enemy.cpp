@@ -64,10 +64,8 @@ void DrillEnemy::recover() {
 void DrillEnemy::stepped() {
     useTelepad();
     speedFactor = 1;
-    if (state == State::Charging)
-        chargeOn();
-    else
-        lookForPlayer();
+    if (state == State::Charging) chargeOn();
+    else lookForPlayer();
 }
 
 void DrillEnemy::lookForPlayer() {

@@ -49,10 +49,8 @@ std::optional<Direction> Enemy::findBlockToBreak() const {
 
 void Enemy::chase(Field field) {
     if (isOnPlayer(field)) return;
-    if (const auto way = findDirection(field))
-        walk(*way);
-    else
-        wander();
+    if (const auto way = findDirection(field)) walk(*way);
+    else wander();
 }
 
 bool Enemy::stepOrFaceIce(std::optional<Direction> way) {

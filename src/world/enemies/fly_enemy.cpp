@@ -40,14 +40,10 @@ void FlyEnemy::update() {
         if (!isMoving()) chase(Field::Fly);
     }
 
-    if (state == State::Flying)
-        frameControl();
-    else if (state == State::Eating)
-        eat();
-    else if (state == State::Falling)
-        fall();
-    else if (state == State::TakingOff)
-        takeOff();
+    if (state == State::Flying) frameControl();
+    else if (state == State::Eating) eat();
+    else if (state == State::Falling) fall();
+    else if (state == State::TakingOff) takeOff();
 
     // Either of these may follow on the very frame on which an animation has ended.
     if (state == State::Flying) catchPlayerBelow();
@@ -118,10 +114,8 @@ void FlyEnemy::rest() {
 }
 
 void FlyEnemy::takeOff() {
-    if (animation().currentFrame() == LIFT_OFF)
-        altitude = FLYING_ALTITUDE;
-    else if (animation().onLastFrame())
-        state = State::Flying;
+    if (animation().currentFrame() == LIFT_OFF) altitude = FLYING_ALTITUDE;
+    else if (animation().onLastFrame()) state = State::Flying;
 }
 
 }  // namespace gelatrix

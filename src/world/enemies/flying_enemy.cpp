@@ -28,10 +28,8 @@ void FlyingEnemy::update() {
     }
 
     if (movePose == Pose::Walk && !isMoving()) considerJump();
-    if (isFlying())
-        flyOn();
-    else
-        walkOn();
+    if (isFlying()) flyOn();
+    else walkOn();
     frameControl();
 
     if (isFlying() && level.frameNumber % FEATHER_INTERVAL == 0) dropFeather();
@@ -84,17 +82,13 @@ void FlyingEnemy::flyOn() {
     landTile->itemInside = this;
 
     if (movePose == Pose::Climb) {
-        if (flyHeight < JUMP_HEIGHT)
-            rise(CLIMB_SPEED);
-        else
-            movePose = Pose::Fly;
+        if (flyHeight < JUMP_HEIGHT) rise(CLIMB_SPEED);
+        else movePose = Pose::Fly;
         above = lastDirection == Direction::Up || flyHeight >= JUMP_HEIGHT / 2;
     } else if (movePose == Pose::Fly) {
         const Cell stride = Cell{}.step(lastDirection, GLIDE_SPEED);
-        if (flyAlong++ < GLIDE_FRAMES)
-            moveTo({x + stride.x, y + stride.y});
-        else
-            movePose = Pose::Fall;
+        if (flyAlong++ < GLIDE_FRAMES) moveTo({x + stride.x, y + stride.y});
+        else movePose = Pose::Fall;
     } else {
         rise(-CLIMB_SPEED);
         above = lastDirection == Direction::Down;

@@ -26,18 +26,14 @@ constexpr int MOST_DEPUTIES = 15;
 
 void SheriffEnemy::update() {
     if (walkedOutTimer > 0 && ++walkedOutTimer > NO_JUMP_AFTER_SHOVE) walkedOutTimer = 0;
-    if (jumping)
-        updateJump();
-    else
-        advance();
+    if (jumping) updateJump();
+    else advance();
     frameControl();
 }
 
 void SheriffEnemy::advance() {
-    if (isSpinning())
-        spin();
-    else
-        moveSpeed = gait();
+    if (isSpinning()) spin();
+    else moveSpeed = gait();
     if (isRed() || !isSpinning()) movement();
     if (isSpinning()) ++spinTimer;
 
@@ -63,10 +59,8 @@ void SheriffEnemy::nextStep() {
     ++walkCounter;
     if (IceTile* block = getRelativeTile(newDirection).ice()) return spinInto(*block, newDirection == previous);
     spinTimer = 0;
-    if (mayJump())
-        jump();
-    else
-        walk(newDirection);
+    if (mayJump()) jump();
+    else walk(newDirection);
 }
 
 void SheriffEnemy::spinInto(IceTile& block, bool sameWay) {

@@ -12,10 +12,8 @@ SimpleEnemy::SimpleEnemy(const Art& art, Level& level, Cell cell, Manner manner,
 void SimpleEnemy::update() {
     movement();
     if (!isMoving()) nextStep();
-    if (isMoving())
-        showFacing("Walk");
-    else
-        gotoAndPlay("Stand");
+    if (isMoving()) showFacing("Walk");
+    else gotoAndPlay("Stand");
 }
 
 void SimpleEnemy::stepped() {
@@ -25,12 +23,9 @@ void SimpleEnemy::stepped() {
 }
 
 void SimpleEnemy::nextStep() {
-    if (manner == Manner::WallFollower)
-        followWall();
-    else if (manner == Manner::Wanderer || distance(Field::Path) == UNREACHED)
-        wander();
-    else if (!isOnPlayer(Field::Path))
-        walk(findDirection(Field::Path).value_or(Direction::None));
+    if (manner == Manner::WallFollower) followWall();
+    else if (manner == Manner::Wanderer || distance(Field::Path) == UNREACHED) wander();
+    else if (!isOnPlayer(Field::Path)) walk(findDirection(Field::Path).value_or(Direction::None));
 }
 
 void SimpleEnemy::followWall() {

@@ -50,14 +50,10 @@ void SpongeEnemy::update() {
 
 void SpongeEnemy::rest() {
     speedFactor = 1;
-    if (form == Form::Small)
-        wander();
-    else if (form == Form::Climbing)
-        become(Form::Absorbing);
-    else if (form == Form::Big && hasTargetInCorridor(*this))
-        become(Form::Spitting);
-    else if (form == Form::Big)
-        chase(Field::Path);
+    if (form == Form::Small) wander();
+    else if (form == Form::Climbing) become(Form::Absorbing);
+    else if (form == Form::Big && hasTargetInCorridor(*this)) become(Form::Spitting);
+    else if (form == Form::Big) chase(Field::Path);
 }
 
 void SpongeEnemy::updateClimb() {
@@ -94,10 +90,8 @@ void SpongeEnemy::updateSpitting() {
 void SpongeEnemy::spit() {
     setShadow("FruitShadow");
     const Tile& ahead = getRelativeTile(lastDirection);
-    if (Player* victim = ahead.player())
-        victim->die();
-    else if (!ahead.isEmpty())
-        return;
+    if (Player* victim = ahead.player()) victim->die();
+    else if (!ahead.isEmpty()) return;
     level.addActive<Dash>("Dash", ahead.cell, lastDirection);
     level.effects.playSound("sponge_shoot", 0.8);
 }

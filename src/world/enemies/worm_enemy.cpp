@@ -47,26 +47,20 @@ void WormEnemy::update() {
     if (isTravelling() && !isMoving()) {
         speedFactor = 1;
         useTelepad();
-        if (state == State::Underground)
-            tunnelOn();
-        else
-            crawlOn();
+        if (state == State::Underground) tunnelOn();
+        else crawlOn();
     }
     frameControl();
 
     if (state == State::Diving) dive();
-    if (state == State::Underground)
-        lurk();
-    else if (state == State::Surfacing)
-        surface();
+    if (state == State::Underground) lurk();
+    else if (state == State::Surfacing) surface();
 }
 
 void WormEnemy::crawlOn() {
     if (!getTileUnderneath().metalTile) ++diveCounter;
-    if (isOnPlayer(Field::Path))
-        wander();
-    else
-        chase(Field::Path);
+    if (isOnPlayer(Field::Path)) wander();
+    else chase(Field::Path);
 }
 
 void WormEnemy::tunnelOn() {

@@ -39,12 +39,9 @@ void BurryingCollectible::catchCheck() {
 }
 
 void BurryingCollectible::setFrame() {
-    if (collected && !appearing)
-        showCollect();
-    else if (isBuried())
-        watchBurrow();
-    else
-        Collectible::setFrame();
+    if (collected && !appearing) showCollect();
+    else if (isBuried()) watchBurrow();
+    else Collectible::setFrame();
 }
 
 void BurryingCollectible::watchBurrow() {

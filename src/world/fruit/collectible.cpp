@@ -84,12 +84,9 @@ void Collectible::showCollect() {
 }
 
 bool Collectible::showComingOrGoing() {
-    if (appearing)
-        gotoAndPlay("Appear");
-    else if (isBeamedUp())
-        gotoAndPlay("Normal");
-    else if (collected)
-        showCollect();
+    if (appearing) gotoAndPlay("Appear");
+    else if (isBeamedUp()) gotoAndPlay("Normal");
+    else if (collected) showCollect();
     return appearing || collected;
 }
 
@@ -98,12 +95,9 @@ void Collectible::setFrame() {
 }
 
 bool Collectible::onCue(std::string_view cue) {
-    if (cue == "finishAppearAnimation")
-        finishAppearAnimation();
-    else if (cue == "finishCollectAnimation")
-        visible = false;
-    else
-        return false;
+    if (cue == "finishAppearAnimation") finishAppearAnimation();
+    else if (cue == "finishCollectAnimation") visible = false;
+    else return false;
     return true;
 }
 

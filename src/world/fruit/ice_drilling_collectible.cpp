@@ -31,10 +31,8 @@ void IceDrillingCollectible::nextStep() {
             return walk(way);
         }
     }
-    if (const auto way = findEscape(Field::Path))
-        walk(*way);
-    else
-        wander();
+    if (const auto way = findEscape(Field::Path)) walk(*way);
+    else wander();
 }
 
 bool IceDrillingCollectible::canEnter(const Tile& target) {
@@ -42,8 +40,7 @@ bool IceDrillingCollectible::canEnter(const Tile& target) {
 }
 
 void IceDrillingCollectible::setFrame() {
-    if (collected)
-        showCollect();
+    if (collected) showCollect();
     else
         gotoAndPlay(state == State::Trapped    ? "Shadow"
                     : state == State::Drilling ? "Drill"

@@ -36,10 +36,8 @@ bool IceMeltingCollectible::canEnter(const Tile& target) {
 }
 
 void IceMeltingCollectible::setFrame() {
-    if (collected && !appearing)
-        showCollect();
-    else
-        gotoAndPlay(appearing ? "Appear" : "Normal");
+    if (collected && !appearing) showCollect();
+    else gotoAndPlay(appearing ? "Appear" : "Normal");
 }
 
 }  // namespace gelatrix

@@ -35,10 +35,8 @@ bool JumpingCollectible::escapes(const Player& player) const {
 }
 
 void JumpingCollectible::stepped() {
-    if (flying)
-        flyingAlong = false;
-    else
-        nextStep();
+    if (flying) flyingAlong = false;
+    else nextStep();
 }
 
 void JumpingCollectible::nextStep() {
@@ -64,10 +62,8 @@ bool JumpingCollectible::canJump() {
 }
 
 void JumpingCollectible::setFrame() {
-    if (flying && (!collected || isBeamedUp()))
-        gotoAndPlay("Flying");
-    else
-        Collectible::setFrame();
+    if (flying && (!collected || isBeamedUp())) gotoAndPlay("Flying");
+    else Collectible::setFrame();
 }
 
 bool JumpingCollectible::onCue(std::string_view cue) {

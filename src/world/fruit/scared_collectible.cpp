@@ -15,10 +15,8 @@ void ScaredCollectible::update() {
 }
 
 void ScaredCollectible::nextStep() {
-    if (const auto way = findEscape(altitude > 0 ? Field::Fly : Field::Path))
-        walk(*way);
-    else
-        wander();
+    if (const auto way = findEscape(altitude > 0 ? Field::Fly : Field::Path)) walk(*way);
+    else wander();
 }
 
 bool ScaredCollectible::canEnter(const Tile& target) {

@@ -48,12 +48,9 @@ void SplittingCollectible::watchSplit() {
 }
 
 void SplittingCollectible::setFrame() {
-    if (collected && !appearing)
-        showCollect();
-    else if (splitting && !appearing)
-        gotoAndPlay("Split");
-    else
-        Collectible::setFrame();
+    if (collected && !appearing) showCollect();
+    else if (splitting && !appearing) gotoAndPlay("Split");
+    else Collectible::setFrame();
 }
 
 }  // namespace gelatrix

@@ -31,16 +31,11 @@ void TeleportingCollectible::finishAppearAnimation() {
 }
 
 bool TeleportingCollectible::onCue(std::string_view cue) {
-    if (cue == "fadeOutShadow")
-        fadeOutShadow();
-    else if (cue == "teleportSound")
-        level.sounds.playSound("cherry_transport");
-    else if (cue == "teleport")
-        teleport();
-    else if (cue == "fadeInShadow")
-        fadeInShadow();
-    else
-        return Collectible::onCue(cue);
+    if (cue == "fadeOutShadow") fadeOutShadow();
+    else if (cue == "teleportSound") level.sounds.playSound("cherry_transport");
+    else if (cue == "teleport") teleport();
+    else if (cue == "fadeInShadow") fadeInShadow();
+    else return Collectible::onCue(cue);
     return true;
 }
 

@@ -101,12 +101,9 @@ void Player::chooseFiringPose() {
 }
 
 bool Player::onCue(std::string_view cue) {
-    if (cue == "kickSound")
-        level.sounds.playSound("icecream_kick");
-    else if (cue == "checkLayerOnDeath")
-        below |= !getTileUnderneath().isPad();
-    else
-        return false;
+    if (cue == "kickSound") level.sounds.playSound("icecream_kick");
+    else if (cue == "checkLayerOnDeath") below |= !getTileUnderneath().isPad();
+    else return false;
     return true;
 }
 

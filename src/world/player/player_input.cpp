@@ -74,10 +74,8 @@ void Player::walkByKeys() {
 }
 
 void Player::slideOn() {
-    if (checkWalkable(lastDirection))
-        walk(lastDirection);
-    else
-        onIceNewDirection = true;
+    if (checkWalkable(lastDirection)) walk(lastDirection);
+    else onIceNewDirection = true;
 }
 
 void Player::readFireKey() {

@@ -29,12 +29,9 @@ void Particle::update() {
         return;
     }
 
-    if (countOut == 0)
-        altitude += RISING_SPEED;
-    else if (countOut == FALL_STARTS)
-        startFall();
-    else if (countOut > FALL_STARTS)
-        fall();
+    if (countOut == 0) altitude += RISING_SPEED;
+    else if (countOut == FALL_STARTS) startFall();
+    else if (countOut > FALL_STARTS) fall();
     if (altitude > OUT_OF_SIGHT) ++countOut;
 }
 
