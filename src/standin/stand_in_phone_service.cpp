@@ -27,7 +27,7 @@ void StandInPhoneService::assignSlot(int slot) {
 
 std::shared_ptr<SimulatedPhone> StandInPhoneService::connect(int screenWidth, int screenHeight) {
     if (!hosting || std::ssize(phones) >= listing.maxPhones) return nullptr;
-    const auto phone = phones.emplace_back(std::make_shared<SimulatedPhone>());
+    auto phone = phones.emplace_back(std::make_shared<SimulatedPhone>());
     post([=, this] {
         deviceConnected.emit(phone);
         phone->screenWidth = screenWidth;
