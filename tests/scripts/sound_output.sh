@@ -1,4 +1,4 @@
-# What the real game sends to the sound card, as SDL's disk driver writes it: music and then effects in a level, each
+# What the real game sends to the sound card, as SDL's disk driver writes it: music and effects in a level, effects
 # alone once the options menu has switched the music off, and nothing at all once it has switched the sound off too.
 set -euo pipefail
 source tests/support/own_display.sh
@@ -13,7 +13,7 @@ marks=()
 mark() { marks+=($(($(stat -c %s "$SDL_DISKAUDIOFILE") / 8))); } # in stereo frames of two floats
 switch() { # the options menu's entry at Y
     click 521 23
-    sleep 1
+    repeat_until 342 87 FFA200 true
     click 437 "$1"
     sleep 0.5
     click 437 297
@@ -27,8 +27,8 @@ play() { # breaks the line of ice ahead and lays it again
 
 reach_level_select
 click 234 87
-sleep 3
-xdotool key space # the instructions' "LET'S GO!"
+repeat_until 203 427 58C463 true # the instructions' "LET'S GO!"
+xdotool key space
 sleep 1
 xdotool key Up # to face the ice
 sleep 0.5
