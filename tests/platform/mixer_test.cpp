@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ranges>
+
 #include "support/test_platform.hpp"
 
 namespace gelatrix {
@@ -33,7 +35,24 @@ TEST_F(Mixing, LimitsLoudSoundsWithoutWrappingAndObeysTheGlobalVolume) {
     EXPECT_LE(std::ranges::max(loud), 1);
     for (std::size_t i = 2; i < loud.size(); ++i) ASSERT_LT(std::abs(loud[i] - loud[i - 2]), 0.3);
     mixer.globalVolume = 0;
+    listen(0.05);
     EXPECT_EQ(std::ranges::max(listen(0.05)), 0);
+}
+
+TEST_F(Mixing, LetsAStoppedSoundDieAwayRatherThanBreakOffWithAClick) {
+    const auto channel = mixer.play(tone, 1, Mixer::FOREVER);
+    const auto before = listen(0.02);
+    channel->stop();
+    const auto after = listen(0.02);
+    const auto peak = [&](int fromMs, int toMs) {
+        const auto part =
+            std::span(after).subspan(2 * SAMPLE_RATE * fromMs / 1000, 2 * SAMPLE_RATE * (toMs - fromMs) / 1000);
+        return std::ranges::max(part | std::views::transform([](float sample) { return std::abs(sample); }));
+    };
+    EXPECT_LT(std::abs(after[0] - before[before.size() - 2]), 0.05);
+    EXPECT_GT(peak(0, 1), 0.2);
+    EXPECT_EQ(peak(10, 20), 0);
+    EXPECT_FALSE(channel->isPlaying());
 }
 
 TEST_F(Mixing, HasALimitedNumberOfChannelsWhichSimulatedTimeFrees) {

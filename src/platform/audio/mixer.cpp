@@ -17,18 +17,42 @@ float softLimit(float sample) {
     return excess <= 0 ? sample : std::copysign(KNEE + (1 - KNEE) * std::tanh(excess / (1 - KNEE)), sample);
 }
 
+// How far a channel's gain may move in one sample: a change of volume or a stop takes 5 ms rather than one sample,
+// which would be heard as a click.
+constexpr float GAIN_STEP = 200.0F / SAMPLE_RATE;
+
 }  // namespace
+
+long Channel::render(std::span<float> stereo, float gain) {
+    scratch.assign(stereo.size(), 0.0F);
+    const long count = reader->addTo(scratch, 1);
+    float now = heard.value_or(gain);
+    for (long i = 0; i < count; ++i) {
+        now = std::abs(gain - now) <= GAIN_STEP ? gain : now + std::copysign(GAIN_STEP, gain - now);
+        stereo[2 * i] += scratch[2 * i] * now;
+        stereo[2 * i + 1] += scratch[2 * i + 1] * now;
+    }
+    heard = now;
+    return count;
+}
 
 void Channel::addTo(std::span<float> stereo, double globalVolume) {
     if (!reader) reader.emplace(sound);
     while (!stereo.empty() && playing) {
-        const long count = reader->addTo(stereo, static_cast<float>(volume * globalVolume));
+        const long count = render(stereo, static_cast<float>(volume * globalVolume));
         played += count;
         stereo = stereo.subspan(2 * count);
         if (count > 0) continue;
         if (++passes >= repeats || played == 0) stop();
         else reader->rewind();
     }
+}
+
+void Channel::fadeOut(std::span<float> stereo) {
+    if (!reader || heard.value_or(0) <= 0) return;
+    const auto pairs = std::min<long>(std::lround(std::ceil(*heard / GAIN_STEP)), std::ssize(stereo) / 2);
+    render(stereo.first(2 * pairs), 0);
+    heard = 0;
 }
 
 const Sound* Mixer::findSound(std::string_view className) {
@@ -57,7 +81,12 @@ std::vector<std::shared_ptr<Channel>> Mixer::playingChannels() const {
 
 void Mixer::mix(std::span<float> stereo) {
     std::ranges::fill(stereo, 0.0F);
-    for (const auto& channel : playingChannels()) channel->addTo(stereo, globalVolume);
+    auto playing = playingChannels();
+    for (const auto& channel : lastMixed) {
+        if (!channel->isPlaying()) channel->fadeOut(stereo);
+    }
+    for (const auto& channel : playing) channel->addTo(stereo, globalVolume);
+    lastMixed = std::move(playing);
     std::ranges::transform(stereo, stereo.begin(), softLimit);
 }
 

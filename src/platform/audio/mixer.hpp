@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ private:
     friend class Mixer;
 
     void addTo(std::span<float> stereo, double globalVolume);
+    // After a stop, lets what was playing die away rather than break off with a click.
+    void fadeOut(std::span<float> stereo);
+    // Adds the next samples, with a gain that slides from the one last heard towards `gain`.
+    long render(std::span<float> stereo, float gain);
 
     const Sound& sound;
     const int repeats;
@@ -34,6 +39,8 @@ private:
     std::atomic<long> played = 0;
     int passes = 0;
     std::optional<SoundReader> reader;
+    std::optional<float> heard;  // the gain of the last sample mixed
+    std::vector<float> scratch;
 };
 
 // Plays sounds. The audio device calls `mix` from its own thread, where all decoding happens;
@@ -62,6 +69,7 @@ private:
     std::map<std::string, Sound, std::less<>> sounds;
     mutable std::mutex channelsLock;
     std::vector<std::shared_ptr<Channel>> channels;
+    std::vector<std::shared_ptr<Channel>> lastMixed;  // the device's own, to fade out those since stopped
 };
 
 }  // namespace gelatrix
