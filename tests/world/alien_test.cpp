@@ -174,5 +174,15 @@ TEST(AlienShip, AKidThatWalksUnderItHasOnlyOneBalloonToLose) {
     EXPECT_EQ(std::ranges::count(game.sounds, "explosion"), 1);
 }
 
+TEST(AlienShip, AShipThatIsStillDroppingInLeavesTheBalloonWhole) {
+    Playground game{{"############", "#kS.......#1", "############"}, LEGEND, {.paths = {{{1, 1}, {{1, 1}, {9, 1}}}}}};
+    BalloonKid& kid = game.first<BalloonKid>();
+    game.wait(10);
+    EXPECT_EQ(kid.cell, (Cell{2, 1}));
+    EXPECT_EQ(kid.currentLabel(), "RightWalkWithBalloon");
+    ASSERT_GT(framesUntilLabel(game, kid, "Sad"), 0);
+    EXPECT_EQ(std::ranges::count(game.sounds, "explosion"), 1);
+}
+
 }  // namespace
 }  // namespace gelatrix
