@@ -143,6 +143,24 @@ TEST(AlienShip, FliesHomeWhenItsLastRiderDiesAndAnotherPlayerNeedsIt) {
     }
 }
 
+TEST(AlienShip, ThatHasBlownUpDropsInWithoutFlyingHomeWhenItsLastRiderDies) {
+    Playground game{{"########", "#1S....#", "########", "#2######", "########"}, LEGEND};
+    AlienShip& ship = board(game);
+    fly(game, KeyCode::Right, 4);
+    game.hold(KeyCode::Space);
+    game.wait(30);
+    ship.explode();
+    game.wait(20);
+    game.player().die();
+    ASSERT_GT(game.framesUntil([&] { return ship.altitude == 600; }), 0);
+    EXPECT_EQ(ship.position(), (Cell{2, 1}).anchor());
+    double lowest = ship.altitude;
+    bool falling = true;
+    game.framesUntil([&] { return falling &= ship.altitude <= lowest, lowest = ship.altitude, false; }, 200);
+    EXPECT_TRUE(falling);
+    EXPECT_EQ(ship.altitude, AlienShip::ALTITUDE);
+}
+
 // The kid is hemmed in, and must cry and get over it all the same.
 TEST(AlienShip, ExplodesOnABalloonWithItsRiderAndDropsInAgain) {
     Playground game{{"########", "#1S=k=2#", "########"}, LEGEND, {.paths = {{{4, 1}, {{3, 1}, {5, 1}}}}}};

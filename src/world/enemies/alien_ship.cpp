@@ -191,6 +191,7 @@ bool AlienShip::settle() {
 
 void AlienShip::onDeathOf(const Player& player) {
     if (&player != lastPlayerInside || playerInside || level.players.size() == 1 || cell == startTile) return;
+    if (explosionTimer > 0 || respawnTimer > 0) return;  // it drops in over its start cell all the same
     returning = true;
     landingPhase = false;
     redLightTimer = 0;
