@@ -143,6 +143,24 @@ TEST(AlienShip, FliesHomeWhenItsLastRiderDiesAndAnotherPlayerNeedsIt) {
     }
 }
 
+TEST(AlienShip, ThatHasBlownUpDropsInWithoutFlyingHomeWhenItsLastRiderDies) {
+    Playground game{{"########", "#1S....#", "########", "#2######", "########"}, LEGEND};
+    AlienShip& ship = board(game);
+    fly(game, KeyCode::Right, 4);
+    game.hold(KeyCode::Space);
+    game.wait(30);
+    ship.explode();
+    game.wait(20);
+    game.player().die();
+    ASSERT_GT(game.framesUntil([&] { return ship.altitude == 600; }), 0);
+    EXPECT_EQ(ship.position(), (Cell{2, 1}).anchor());
+    double lowest = ship.altitude;
+    bool falling = true;
+    game.framesUntil([&] { return falling &= ship.altitude <= lowest, lowest = ship.altitude, false; }, 200);
+    EXPECT_TRUE(falling);
+    EXPECT_EQ(ship.altitude, AlienShip::ALTITUDE);
+}
+
 // The kid is hemmed in, and must cry and get over it all the same.
 TEST(AlienShip, ExplodesOnABalloonWithItsRiderAndDropsInAgain) {
     Playground game{{"########", "#1S=k=2#", "########"}, LEGEND, {.paths = {{{4, 1}, {{3, 1}, {5, 1}}}}}};
@@ -171,6 +189,16 @@ TEST(AlienShip, AKidThatWalksUnderItHasOnlyOneBalloonToLose) {
     EXPECT_EQ(framesUntilLabel(game, kid, "RightWalk"), kid.animation().totalFrames());
     EXPECT_EQ(kid.position(), where);
     game.wait(600);
+    EXPECT_EQ(std::ranges::count(game.sounds, "explosion"), 1);
+}
+
+TEST(AlienShip, AShipThatIsStillDroppingInLeavesTheBalloonWhole) {
+    Playground game{{"############", "#kS.......#1", "############"}, LEGEND, {.paths = {{{1, 1}, {{1, 1}, {9, 1}}}}}};
+    BalloonKid& kid = game.first<BalloonKid>();
+    game.wait(10);
+    EXPECT_EQ(kid.cell, (Cell{2, 1}));
+    EXPECT_EQ(kid.currentLabel(), "RightWalkWithBalloon");
+    ASSERT_GT(framesUntilLabel(game, kid, "Sad"), 0);
     EXPECT_EQ(std::ranges::count(game.sounds, "explosion"), 1);
 }
 

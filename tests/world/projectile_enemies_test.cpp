@@ -72,6 +72,22 @@ TEST(SnowBall, BurstsOnIceAndLeavesAnotherOccupantOfItsCellAlone) {
     EXPECT_FALSE(game.player().dead);
 }
 
+// The level drops a spent snowball on its turn, and the object after it in the list still has its own.
+TEST(SnowBall, ThatIsSpentTakesNoTurnFromTheNextObject) {
+    std::vector<int> flights;
+    for (const bool spent : {false, true}) {
+        Playground game{{"##.i##########",  //
+                         "#............#",  //
+                         "#1############"}};
+        if (spent) game.level().addActive<SnowBall>("SnowBall", {2, 0}, Direction::Right);
+        const auto& ball = game.level().addActive<SnowBall>("SnowBall", {1, 1}, Direction::Right);
+        flights.push_back(game.framesUntil([&] { return ball.currentLabel() == "RightHit"; }));
+        EXPECT_EQ(game.count<SnowBall>(), 1);  // the spent one has gone
+    }
+    EXPECT_GT(flights[0], 20);
+    EXPECT_EQ(flights[1], flights[0]);
+}
+
 TEST(Dash, SmashesARunOfIceOnItsWayToThePlayer) {
     Playground game{{"#.iii.1#"}};
     game.level().addActive<Dash>("Dash", {1, 0}, Direction::Right);

@@ -189,7 +189,7 @@ TEST(BreakerEnemy, ZapsLastOnlyAsLongAsTheBlocksShatter) {
     };
     game.wait(45);
     EXPECT_EQ(zaps(), 5);
-    EXPECT_EQ(game.framesUntil([&] { return zaps() == 0; }), 11);
+    EXPECT_EQ(game.framesUntil([&] { return zaps() == 0; }), 12);
 }
 
 TEST(BreakerEnemy, TheYellowOneFlashesTheBlockTwiceFirst) {

@@ -148,14 +148,15 @@ void AlienShip::addFruitBeam() {
     child("fruit_beam").gotoAndPlay(2);
 }
 
-void AlienShip::explode() {
-    if (level.ended || explosionTimer > 0 || respawnTimer > 0 || returning) return;
+bool AlienShip::explode() {
+    if (level.ended || explosionTimer > 0 || respawnTimer > 0 || returning) return false;
     child("_explosion").visible = true;
     child("_explosion").gotoAndPlay(1);
     explosionTimer = 1;
     if (playerInside) playerInside->die(Player::Death::InShip);
     level.camera.screenShake({8, 8});
     level.effects.playSound("explosion", 1.2);
+    return true;
 }
 
 void AlienShip::updateExplosion() {
@@ -190,6 +191,7 @@ bool AlienShip::settle() {
 
 void AlienShip::onDeathOf(const Player& player) {
     if (&player != lastPlayerInside || playerInside || level.players.size() == 1 || cell == startTile) return;
+    if (explosionTimer > 0 || respawnTimer > 0) return;  // it drops in over its start cell all the same
     returning = true;
     landingPhase = false;
     redLightTimer = 0;

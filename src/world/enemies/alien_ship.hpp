@@ -22,8 +22,9 @@ public:
     void steer(Direction direction);
     void actionInput();
 
-    // Kills the rider. The ship then drops in again over its start cell.
-    void explode();
+    // Kills the rider. The ship then drops in again over its start cell. Returns whether it went off: a ship that is
+    // already exploding, dropping in or flying home does not.
+    bool explode();
     void addFruitBeam();
     // When its last rider dies, an empty ship flies home, where the other players can reach it.
     void onDeathOf(const Player& player);

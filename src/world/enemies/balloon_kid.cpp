@@ -43,10 +43,9 @@ void BalloonKid::walk(Direction direction) {
     }
 }
 
+// A ship that is not there to burst it, being in pieces, high in the sky or on its way home, leaves the balloon whole.
 void BalloonKid::onShipOverhead(AlienShip& ship) {
-    if (!balloon) return;
-    ship.explode();
-    getSad();
+    if (balloon && ship.explode()) getSad();
 }
 
 void BalloonKid::getSad() {

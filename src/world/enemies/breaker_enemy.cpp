@@ -78,7 +78,7 @@ void BreakerEnemy::pound() {
 }
 
 void BreakerEnemy::zap() {
-    zapLife = ZAP_FRAMES;
+    zapLife = ZAP_FRAMES + 1;  // the cue comes before this frame's update, which takes one off at once
     for (int cells = 1; cells <= ZAP_REACH && getRelativeTile(lastDirection, cells).smashIce(); ++cells) {
         const auto& spark = zaps.emplace_back(level.art.make<Clip>("Zap"));
         spark->moveTo(cell.step(lastDirection, cells).anchor() + Point{0, TILE_SIZE / 2.0});
