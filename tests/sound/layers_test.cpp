@@ -19,6 +19,11 @@ struct SoundLayers : testing::Test {
         return stereo;
     }
     std::vector<float> listen() { return listenTo(mixer); }
+    // What is heard once a sound that was stopped has died away.
+    static std::vector<float> settled(std::vector<float> stereo) {
+        stereo.erase(stereo.begin(), stereo.begin() + 2 * SAMPLE_RATE / 50);
+        return stereo;
+    }
 
     // What one play of a sound begins with.
     static std::vector<float> openingOf(std::string_view soundClass, double volume) {
@@ -37,7 +42,7 @@ TEST_F(SoundLayers, MusicRestartsOnlyForAnotherTrackAndOnlyMenuAndGameLoop) {
     EXPECT_EQ(mixer.busyChannels(), 1);
 
     manager.playMusic(SoundManager::WIN);
-    EXPECT_TRUE(listen() == openingOf("WinMusic", 0.8));
+    EXPECT_TRUE(settled(listen()) == settled(openingOf("WinMusic", 0.8)));
     mixer.skip(600);
     EXPECT_EQ(mixer.busyChannels(), 0);
 }
