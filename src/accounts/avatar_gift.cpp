@@ -13,7 +13,7 @@ namespace gelatrix {
 BrimoraAvatarInGame::BrimoraAvatarInGame(const Art& art, Level& level, Cell cell) : Collectible(art, level, cell) {
     setShadow("ig_avatargift_16x16_shadow");
     shadowLocal = {shadowSize().x, TILE_SIZE + 3};
-    fadeInShadow();
+    showShadow();
 }
 
 void BrimoraAvatarInGame::place(Level& level, Cell cell) {

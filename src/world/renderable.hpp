@@ -50,6 +50,7 @@ public:
     void fadeInShadow() { shadowTarget = 1; }
     void fadeOutShadow() { shadowTarget = 0; }
     void hideShadow() { shadowAlpha = shadowTarget = 0; }
+    void showShadow() { shadowAlpha = shadowTarget = 1; }
     void updateShadowAlpha();
 
     // In fast mode it is drawn from one still bitmap that its whole class shares.
