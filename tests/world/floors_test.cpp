@@ -109,6 +109,19 @@ TEST(Telepad, SendsAPlayerToItsPartnerAndLightsBothForAWhile) {
     EXPECT_EQ(effectsOff(), 2);
 }
 
+TEST(Telepad, HoldsAPlayerWhoStepsStraightOntoAnotherForTwentyFiveFrames) {
+    Playground game{{"##########", "#1t#tt#t.#", "##########"},
+                    FLOORS,
+                    {.paths = {}, .pairs = {{{2, 1}, {4, 1}}, {{5, 1}, {7, 1}}}}};
+    stepRight(game);
+    game.hold(KeyCode::Right, 3);
+    const Player& player = game.player();
+    EXPECT_EQ(game.framesUntil([&] { return player.cell.x == 7; }), 5);
+    const double there = player.x;
+    game.stage().pressKey(KeyCode::Right);
+    EXPECT_EQ(game.framesUntil([&] { return player.x != there; }), 25);
+}
+
 TEST(IceRay, FollowsArrowsAndTelepadsUpToAnInvisibleTile) {
     Playground game{{"########",  //
                      "#1t#t.v#",  //

@@ -110,6 +110,8 @@ TEST(Blueberry, SplitsUntilThereAreMoreThanEightAndLeavesTheListWhenTaken) {
 TEST(Carrot, BurrowsAfterNineStepsAndCannotBeCaughtUntilItIsUp) {
     Playground game{{"#1#c.............#"}, {{'c', "carrot"}}};
     const Collectible& carrot = awaitFruit(game);
+    game.runUntil([&] { return carrot.cell.x == 4; }, 100);
+    EXPECT_EQ(game.framesUntil([&] { return carrot.cell.x == 5; }), 20 + 1);  // it rests a frame in each cell
     framesUntilLabel(game, carrot, "Under");
     EXPECT_EQ(carrot.cell.x, 3 + 9);
     game.wait(30);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "api/cog_api.hpp"
+#include "driver/campaign.hpp"
+#include "folders.hpp"
 #include "game/brimora_game.hpp"
 #include "game/score.hpp"
 #include "support/playground.hpp"
@@ -166,6 +168,32 @@ TEST(Controller, TheLastLevelLeadsToTheCongratulations) {
     takeAllFruit(game);
     game.run("until won true 100\nwait 20\nclick default_next\nuntil screen congrats 40");
     EXPECT_EQ(textOf(game, "scoreField"), "Total Score = 00000640");
+}
+
+// The state after every frame of a level's winning tape for two, with the window's picture drawn after each or not.
+std::vector<std::string> playedStates(int level, bool drawn) {
+    Driver game;
+    std::vector<std::string> states;
+    game.afterEachFrame = [&] {
+        if (drawn) game.picture();
+        if (game.field("screen") == "game") states.push_back(game.state());
+    };
+    game.run(readTape(SOURCE_FOLDER / "tests/tapes", level, 2));
+    return states;
+}
+
+TEST(Level, TheSameSeedAndKeysPlayTheSameFramesWhetherOrNotTheyAreDrawn) {
+    // The first level, and one where much is left to chance: its volcano throws at random.
+    for (const int level : {1, 12}) {
+        const auto states = playedStates(level, false);
+        ASSERT_GT(states.size(), 300u);
+        for (const bool drawn : {false, true}) {
+            const auto again = playedStates(level, drawn);
+            const auto [first, second] = std::ranges::mismatch(states, again);
+            EXPECT_TRUE(first == states.end() && second == again.end())
+                << "level " << level << (drawn ? ", drawn" : "") << ": frame " << first - states.begin() << " differs";
+        }
+    }
 }
 
 }  // namespace

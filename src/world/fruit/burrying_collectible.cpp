@@ -19,8 +19,10 @@ BurryingCollectible::BurryingCollectible(const Art& art, Level& level, Cell cell
     : WalkingCollectible(art, level, cell, 1.8), countIsOut(std::max(level.count<BurryingCollectible>() * 3 % 9, 1)) {}
 
 void BurryingCollectible::update() {
+    // It chooses only in a frame that it begins at rest, so it stays a frame in each cell that it reaches.
+    const bool resting = !isMoving();
     WalkingCollectible::update();
-    if (isAtRest() && !isBuried()) nextStep();
+    if (resting && isAtRest() && !isBuried()) nextStep();
     if (isBuried()) ++countUnder;
 }
 
