@@ -4,7 +4,8 @@ include(GNUInstallDirs)
 install(TARGETS gelatrix)
 install(FILES packaging/gelatrix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/gelatrix.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps)
-install(FILES packaging/NOTICES.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# Where Debian's tools and its users look for the licences.
+install(FILES packaging/NOTICES.md DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
@@ -14,5 +15,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # For https, for opening a page, and for the lettering of a message box.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, xdg-utils, xfonts-base")
-set(CPACK_PACKAGE_DESCRIPTION "One or two ice creams collect waves of fruit over 41 levels, lay and break lines of ice,\nand outwit some twenty kinds of enemy.")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "maze game of ice cream, fruit and ice")
+set(CPACK_PACKAGE_DESCRIPTION "One or two ice creams collect waves of fruit over 41 levels in seven worlds,\nlay and break lines of ice, and outwit some twenty kinds of enemy.")
 include(CPack)

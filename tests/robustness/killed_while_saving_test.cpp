@@ -35,6 +35,11 @@ TEST(Saving, NeverLosesEarlierProgressWhenTheGameIsKilled) {
         for (int level = 1; level <= unlocked; ++level)
             ASSERT_TRUE(BrimoraGame::isUnlockedIn(progress, level)) << level;
     }
+
+    // What the killed saves left half-written is cleared when the game next starts.
+    const Stores reopened(BrimoraGame::platform().stores.folder);
+    for (const auto& entry : std::filesystem::directory_iterator(reopened.folder))
+        EXPECT_NE(entry.path().extension().string(), ".tmp") << entry.path().filename();
 }
 
 }  // namespace

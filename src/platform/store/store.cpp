@@ -4,6 +4,9 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -68,7 +71,29 @@ bool replaceFile(const fs::path& file, std::string_view contents) {
     return true;
 }
 
+// A save is written beside its file as NAME.json.PID.tmp, and renamed over it once it is whole.
+std::optional<pid_t> writerOf(const fs::path& file) {
+    const std::string name = file.filename().string();
+    const auto end = name.rfind(".tmp");
+    const auto start = name.rfind('.', end - 1);
+    if (end == std::string::npos || end + 4 != name.size() || start == std::string::npos ||
+        !name.substr(0, start).ends_with(".json"))
+        return {};
+    pid_t pid = 0;
+    const auto [rest, error] = std::from_chars(name.data() + start + 1, name.data() + end, pid);
+    return error == std::errc() && rest == name.data() + end && pid > 0 ? std::optional(pid) : std::nullopt;
+}
+
 }  // namespace
+
+Stores::Stores(fs::path folder) : folder(std::move(folder)) {
+    std::error_code error;
+    for (fs::directory_iterator entry(this->folder, error), end; !error && entry != end; entry.increment(error)) {
+        const auto writer = writerOf(entry->path());
+        std::error_code ignored;
+        if (writer && kill(*writer, 0) != 0 && errno == ESRCH) fs::remove(entry->path(), ignored);
+    }
+}
 
 void Store::flush() {
     owner->save(name, values);

@@ -42,10 +42,11 @@ private:
 };
 
 // The folder of stores. A damaged file is set aside and reads as empty. If the folder cannot be written,
-// that is said once, and what is flushed lasts until the program ends.
+// that is said once, and what is flushed lasts until the program ends. What a game that died while saving left
+// half-written is removed when the folder is next opened.
 class Stores {
 public:
-    explicit Stores(std::filesystem::path folder) : folder(std::move(folder)) {}
+    explicit Stores(std::filesystem::path folder);
 
     Store open(std::string name);
 
