@@ -8,6 +8,7 @@
 #include "util/key.hpp"
 #include "util/padora.hpp"
 #include "world/hud/ingame_popup.hpp"
+#include "world/hud/message_overlay.hpp"
 #include "world/level.hpp"
 
 namespace gelatrix {
@@ -58,6 +59,7 @@ void Controller::endLevel() {
     if (level) {
         level.reset();
         closePopup();
+        MessageOverlay::clear();
         std::exchange(content, nullptr)->removeFromParent();
     }
     BrimoraGame::stage().dispatchEvent("End_Game");
