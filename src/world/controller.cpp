@@ -8,9 +8,21 @@
 #include "util/key.hpp"
 #include "util/padora.hpp"
 #include "world/hud/ingame_popup.hpp"
+#include "world/hud/message_overlay.hpp"
 #include "world/level.hpp"
 
 namespace gelatrix {
+namespace {
+
+// The colour of each world's outer edge, which goes on past a level that is smaller than the view.
+constexpr Color SURROUNDS[] = {0xF6FEFE, 0x1AA6B7, 0x485983, 0x4A3270, 0x8A5C40, 0xC45A45, 0x241B55};
+constexpr int LEVELS_PER_WORLD = 6;
+
+Color surroundOf(int level) {
+    return SURROUNDS[std::clamp((level - 1) / LEVELS_PER_WORLD, 0, static_cast<int>(std::size(SURROUNDS)) - 1)];
+}
+
+}  // namespace
 
 int PlayerInfo::totalPadoraPlayers() {
     return static_cast<int>(std::ranges::count(Controller::instance().playerInfoList, PHONE, &PlayerInfo::keyMap));
@@ -40,12 +52,14 @@ void Controller::startLevel() {
     CogAPI::setMode("game");
     BrimoraGame::sound_manager().playMusic(SoundManager::GAME);
     level = std::make_unique<Level>(levelXML ? *levelXML : Levels::getLevel(selectedLevel), *content);
+    level->surround = surroundOf(selectedLevel);
 }
 
 void Controller::endLevel() {
     if (level) {
         level.reset();
         closePopup();
+        MessageOverlay::clear();
         std::exchange(content, nullptr)->removeFromParent();
     }
     BrimoraGame::stage().dispatchEvent("End_Game");

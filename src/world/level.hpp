@@ -50,6 +50,7 @@ public:
     Mothership* mothership = nullptr;
     Player* lastPlayerKilled = nullptr;
 
+    Color surround = 0xF6FEFE;  // what shows beyond the grid, around a level that is smaller than the view
     int frameNumber = 0;
     int currentCollectibleNumber = 0;  // the wave, as an index into COLLECTIBLE_ORDER
     int countSplitBlueberry = 0;

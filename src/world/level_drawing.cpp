@@ -45,7 +45,11 @@ void Level::render(const Painter& painter) const {
     const auto active = inSight(activeArray, painter);
     const auto iceCreams = inSight(players, painter);
 
-    painter.fill(painter.visibleArea(), SNOW);
+    // Floors let this snow show through where they are white; the world's own colour goes on beyond the grid.
+    const Point end = Cell{tileGrid.gridWidth, tileGrid.gridHeight}.corner();
+    const Rect grid = Rect::between(0, 0, end.x, end.y);
+    painter.fill(painter.visibleArea(), surround);
+    if (surround != SNOW) painter.fill(painter.visibleArea().intersected(grid), SNOW);
     for (const auto& starfield : starfields) starfield->render(painter);
     for (const auto* list : {&iceCreams, &active, &scenery}) {
         for (const Renderable* object : *list) object->renderShadow(painter);

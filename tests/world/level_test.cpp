@@ -128,6 +128,14 @@ TEST(Controller, AHintHoldsTheLevelUntilItHasClosed) {
     }
 }
 
+TEST(Controller, TheLevelsNameLeavesWithIt) {
+    Playground game{{"#1#"}, {}, {.levelNumber = 7}};
+    game.framesUntil([&] { return game.findVisible("messageText"); });
+    Controller::requestQuit();
+    game.run("until screen title_screen 40");
+    EXPECT_FALSE(game.findVisible("messageText"));
+}
+
 TEST(Controller, TheOptionsMenuFreezesTheLevelsAnimations) {
     Playground game{{"#1i#"}};
     game.first<IceTile>().breakBlock();

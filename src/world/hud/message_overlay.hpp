@@ -18,6 +18,16 @@ public:
         overlay.child("content").child<TextBox>("messageText").setText(std::move(text));
     }
 
+    // Takes away the words of a level that has ended before they left.
+    static void clear() {
+        Clip& timeline = BrimoraGame::timeline();
+        std::vector<DisplayObject*> shown;
+        for (const auto& child : timeline.children()) {
+            if (dynamic_cast<MessageOverlay*>(child.get())) shown.push_back(child.get());
+        }
+        for (DisplayObject* overlay : shown) timeline.removeChild(*overlay);
+    }
+
 private:
     bool onCue(std::string_view cue) override {
         if (cue == "finished") removeFromParent();
