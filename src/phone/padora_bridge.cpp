@@ -3,6 +3,7 @@
 #include "game/brimora_game.hpp"
 #include "phone/button_handlers.hpp"
 #include "phone/padora_ui.hpp"
+#include "util/padora.hpp"
 
 namespace gelatrix {
 namespace {
