@@ -57,7 +57,7 @@ void PadoraBridge::listenForScreens(Stage& stage) {
 }
 
 void PadoraBridge::onSlot() const {
-    BrimoraGame::instance().slotNo = (service.slot() - 1) % PadoraUI::SLOT_COLOURS + 1;
+    BrimoraGame::instance().slotNo = (service.slot() - 1) % PadoraUI::SLOT_COLORS + 1;
 }
 
 void PadoraBridge::sendPage(const Phone& phone, Page page) {
