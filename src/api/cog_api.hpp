@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/events/api_event.hpp"
-#include "platform/display/art_library.hpp"
+#include "platform/display/clip.hpp"
 #include "platform/facade.hpp"
 
 namespace gelatrix {

@@ -6,6 +6,7 @@
 #include "game/transition.hpp"
 #include "highscore/high_score_board.hpp"
 #include "phone/padora_bridge.hpp"
+#include "phone/phone_slots.hpp"
 #include "screens/player_window.hpp"
 
 namespace gelatrix {

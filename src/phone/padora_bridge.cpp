@@ -3,6 +3,7 @@
 #include "game/brimora_game.hpp"
 #include "phone/button_handlers.hpp"
 #include "phone/padora_ui.hpp"
+#include "util/padora.hpp"
 
 namespace gelatrix {
 namespace {
@@ -56,7 +57,7 @@ void PadoraBridge::listenForScreens(Stage& stage) {
 }
 
 void PadoraBridge::onSlot() const {
-    BrimoraGame::instance().slotNo = (service.slot() - 1) % PadoraUI::SLOT_COLOURS + 1;
+    BrimoraGame::instance().slotNo = (service.slot() - 1) % PadoraUI::SLOT_COLORS + 1;
 }
 
 void PadoraBridge::sendPage(const Phone& phone, Page page) {

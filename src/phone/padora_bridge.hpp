@@ -2,7 +2,6 @@
 
 #include "phone/phone_layouts.hpp"
 #include "phone/phone_settings.hpp"
-#include "phone/phone_slots.hpp"
 
 namespace gelatrix {
 
@@ -14,8 +13,6 @@ public:
     PadoraBridge(ArtLibrary& art, PhoneService& service, PhoneSettings settings);
 
     void sendPage(const Phone& phone, Page page);
-
-    PhoneReports reports;
 
 private:
     void onAddedToStage(Stage& stage) override;

@@ -6,9 +6,9 @@
 namespace gelatrix {
 namespace {
 
-constexpr std::array<Color, PadoraUI::SLOT_COLOURS> colours{0xFF6600, 0xFFCC00, 0xFF3399, 0xFF0066, 0xCC00FF,
-                                                            0x999900, 0x9999CC, 0x00CC99, 0x287200, 0x00CCFF,
-                                                            0x003366, 0x99FF00, 0xCC0000, 0x80CD68, 0x6600FF};
+constexpr std::array<Color, PadoraUI::SLOT_COLORS> colors{0xFF6600, 0xFFCC00, 0xFF3399, 0xFF0066, 0xCC00FF,
+                                                          0x999900, 0x9999CC, 0x00CC99, 0x287200, 0x00CCFF,
+                                                          0x003366, 0x99FF00, 0xCC0000, 0x80CD68, 0x6600FF};
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void PadoraUI::onAddedToStage(Stage&) {
 }
 
 void PadoraUI::wear(int number) {
-    Tint::setTint(holder, number >= 1 && number <= SLOT_COLOURS ? colours[number - 1] : 0);
+    Tint::setTint(holder, number >= 1 && number <= SLOT_COLORS ? colors[number - 1] : 0);
     holder.visible = true;
 }
 

@@ -8,7 +8,7 @@ namespace gelatrix {
 // entered the stage.
 class PadoraUI final : public RolloverButton {
 public:
-    static constexpr int SLOT_COLOURS = 15;
+    static constexpr int SLOT_COLORS = 15;
 
     PadoraUI(const Art& art, Action openPage);
     ~PadoraUI() override;

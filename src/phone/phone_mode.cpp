@@ -4,6 +4,7 @@
 #include "phone/padora_bridge.hpp"
 #include "phone/padora_ui.hpp"
 #include "phone/popup_padora.hpp"
+#include "util/padora.hpp"
 
 namespace gelatrix {
 

@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
-
 #include "accounts/avatar_manager.hpp"
 #include "accounts/ticker.hpp"
 #include "game/brimora_game.hpp"
@@ -23,9 +21,8 @@ constexpr int NOT_FOUND = 404;
 constexpr int SERVER_ERROR = 500;
 
 std::optional<int> numberFrom(int least, std::string_view text) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || number < least) return {};
+    const auto number = numberIn<int>(text);
+    if (!number || *number < least) return {};
     return number;
 }
 

@@ -85,30 +85,25 @@ void TextBox::setText(std::string text) {
     laidOut.clear();
 }
 
-void TextBox::setFormat(const Format& format) {
-    format_ = format;
-    laidOut.clear();
-}
-
 void TextBox::setGlyphs(const GlyphSet& set) {
     glyphs = &set;
     laidOut.clear();
 }
 
 const std::vector<TextBox::Line>& TextBox::lines() const {
-    if (laidOut.empty()) laidOut = layOut(text_, *glyphs, format_);
+    if (laidOut.empty()) laidOut = layOut(text_, *glyphs, format);
     return laidOut;
 }
 
 void TextBox::paint(const Painter& painter) const {
-    const Painter inBox = painter.masked(bounds()).colored(ColorTransform::multiply(format_.color), 1);
+    const Painter inBox = painter.masked(bounds()).colored(ColorTransform::multiply(format.color), 1);
     double top =
-        alignedStart(format_.alignVert, format_.height, format_.lineSpacing * static_cast<double>(lines().size()));
+        alignedStart(format.alignVert, format.height, format.lineSpacing * static_cast<double>(lines().size()));
     for (const Line& line : lines()) {
-        const double left = alignedStart(format_.align, format_.width, line.width);
+        const double left = alignedStart(format.align, format.width, line.width);
         for (const auto& [glyph, x] : line.glyphs)
-            glyph->art->paint(inBox.transformed({format_.scale, 0, 0, format_.scale, left + x, top}));
-        top += format_.lineSpacing;
+            glyph->art->paint(inBox.transformed({format.scale, 0, 0, format.scale, left + x, top}));
+        top += format.lineSpacing;
     }
 }
 

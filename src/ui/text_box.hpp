@@ -26,16 +26,14 @@ public:
         double width = 0;
     };
 
-    TextBox(const GlyphSet& glyphs, const Format& format) : glyphs(&glyphs), format_(format) {}
+    TextBox(const GlyphSet& glyphs, const Format& format) : glyphs(&glyphs), format(format) {}
 
     const std::string& text() const { return text_; }
     void setText(std::string text);
-    const Format& format() const { return format_; }
-    void setFormat(const Format& format);
 
     const std::vector<Line>& lines() const;
 
-    Rect bounds() const override { return {0, 0, format_.width, format_.height}; }
+    Rect bounds() const override { return {0, 0, format.width, format.height}; }
     void paint(const Painter& painter) const override;
 
 protected:
@@ -43,7 +41,7 @@ protected:
 
 private:
     const GlyphSet* glyphs;
-    Format format_;
+    const Format format;
     std::string text_;
     mutable std::vector<Line> laidOut;  // empty until it is needed
 };

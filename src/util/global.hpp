@@ -17,9 +17,4 @@ constexpr double slide(double value, double target, double step) {
     return value < target ? std::min(value + step, target) : std::max(value - step, target);
 }
 
-template <class... Types>
-bool isOfAnyType(const auto* object) {
-    return (dynamic_cast<const Types*>(object) || ...);
-}
-
 }  // namespace gelatrix::Global

@@ -24,18 +24,6 @@ public:
     PerSlot<bool> LEFT{}, RIGHT{}, UP{}, DOWN{}, FIRE{}, JUMP{};
     PerSlot<int> skins{};  // the flavour of each player's d-pad art
 
-    enum Skin {
-        SKIN_VANILLA,
-        SKIN_STRAWBERRY,
-        SKIN_CHOCOLATE,
-        SKIN_SORBET,
-        SKIN_MINT,
-        SKIN_GUM,
-        SKIN_LIQUORICE,
-        SKIN_BACON
-    };
-
-    static constexpr std::string_view AT_LOGO = "logo";
     static constexpr std::string_view AT_INTRO = "intro";
     static constexpr std::string_view AT_MENU = "menu";
     static constexpr std::string_view AT_JOIN = "join";

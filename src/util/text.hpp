@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,15 @@ constexpr std::string_view trimmed(std::string_view text) {
     constexpr std::string_view WHITE_SPACE = " \t\r\n";
     text.remove_prefix(std::min(text.find_first_not_of(WHITE_SPACE), text.size()));
     return text.substr(0, text.find_last_not_of(WHITE_SPACE) + 1);
+}
+
+// The number that the whole of `text` writes, if it writes one.
+template <class Number>
+std::optional<Number> numberIn(std::string_view text) {
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{} || end != text.data() + text.size()) return {};
+    return number;
 }
 
 // These two change only the letters A to Z, whatever the locale.

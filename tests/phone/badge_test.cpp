@@ -9,20 +9,20 @@ using namespace testing;
 using PhoneBadge = PhoneRig;
 
 TEST_F(PhoneBadge, WearsTheSlotColourOfItsArrivalAndOpensThePage) {
-    const auto colour = [&] { return picture().pixelAt(locate("holder")); };
+    const auto color = [&] { return picture().pixelAt(locate("holder")); };
     reachTitle();
     tap(connect(), "btn_tap");
     service.assignSlot(15);
     wait(30);
-    EXPECT_EQ(colour(), 0xFFFF6600);
+    EXPECT_EQ(color(), 0xFFFF6600);
     PadoraUI::setColor(0);
-    EXPECT_EQ(colour(), 0xFF000000);
+    EXPECT_EQ(color(), 0xFF000000);
 
     BrimoraGame::showScreen("help");
     EXPECT_FALSE(findVisible("PadoraUI"));
     BrimoraGame::showScreen("main_menu");
     wait(30);
-    EXPECT_EQ(colour(), 0xFF6600FF);
+    EXPECT_EQ(color(), 0xFF6600FF);
     click("PadoraUI");
     EXPECT_THAT(host.openedPages, ElementsAre("https://maker.example/padora/"));
 }

@@ -58,10 +58,10 @@ TEST_F(Bridge, HostsFourPhonesAndGivesNoneASlot) {
     EXPECT_EQ(service.connectedPhones().size(), 4u);
     EXPECT_THAT(Padora::instance().devices, Each(IsNull()));
 
-    for (const auto& [slot, colour] : {std::pair{1, 1}, {15, 15}, {16, 1}, {30, 15}, {0, 0}}) {
+    for (const auto& [slot, color] : {std::pair{1, 1}, {15, 15}, {16, 1}, {30, 15}, {0, 0}}) {
         service.assignSlot(slot);
         wait();
-        EXPECT_EQ(BrimoraGame::instance().slotNo, colour) << slot;
+        EXPECT_EQ(BrimoraGame::instance().slotNo, color) << slot;
     }
 }
 

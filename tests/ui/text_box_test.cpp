@@ -52,8 +52,6 @@ TEST_F(Lettering, IsLaidOutAgainAfterEveryChange) {
     EXPECT_EQ(box->lines()[0].width, 0);
     box->setText("A");
     EXPECT_DOUBLE_EQ(box->lines()[0].width, 2 * widthOf("A"));
-    box->setFormat({.scale = 3});
-    EXPECT_DOUBLE_EQ(box->lines()[0].width, 3 * widthOf("A"));
     box->setStyle(GelatrixTextBox::RED);
     EXPECT_EQ(box->lines()[0].glyphs[0].first, sets.get(art, "GelatrixRed").find("A"));
 }

@@ -41,7 +41,7 @@ public:
 
     double whole() {
         const double value = comparison();
-        if (!trim(rest).empty() || !std::isfinite(value)) fail();
+        if (!trimmed(rest).empty() || !std::isfinite(value)) fail();
         return value;
     }
 
@@ -104,7 +104,7 @@ private:
     static double wrap(double value, double period) { return value - period * std::floor(value / period); }
 
     bool take(char symbol) {
-        rest = trim(rest);
+        rest = trimmed(rest);
         if (!rest.starts_with(symbol)) return false;
         rest.remove_prefix(1);
         return true;

@@ -22,10 +22,10 @@ std::vector<Line> parse(const std::string& file) {
             std::string more;
             std::getline(stream, more);
             ++number;
-            raw.replace(raw.size() - 1, 1, trim(more));
+            raw.replace(raw.size() - 1, 1, trimmed(more));
         }
         if (raw.find('\t') != std::string::npos) throw ArtError(where, "indent with spaces, not tabs");
-        const std::string_view text = trim(std::string_view(raw).substr(0, raw.find(" # ")));
+        const std::string_view text = trimmed(std::string_view(raw).substr(0, raw.find(" # ")));
         if (text.empty() || text.starts_with('#')) continue;
 
         const std::size_t indent = raw.find_first_not_of(' ');
@@ -50,7 +50,7 @@ struct Call {
         if (words.empty()) throw ArtError(line.where, "a name is missing");
         const std::string& head = words.front();
         name = head.substr(0, head.find('('));
-        more = trim(line.rest().substr(head.size()));
+        more = trimmed(line.rest().substr(head.size()));
         if (name == head) return;
         if (!head.ends_with(')')) throw ArtError(line.where, "a bracket is not closed");
         arguments = split(head.substr(name.size() + 1, head.size() - name.size() - 2), ',');
@@ -60,7 +60,7 @@ struct Call {
 std::pair<std::string, std::optional<std::string>> splitAssignment(std::string_view text) {
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos) return {std::string(text), {}};
-    return {std::string(trim(text.substr(0, equals))), std::string(trim(text.substr(equals + 1)))};
+    return {std::string(trimmed(text.substr(0, equals))), std::string(trimmed(text.substr(equals + 1)))};
 }
 
 std::string unquoted(const std::string& text) {

@@ -11,7 +11,7 @@ struct Line {
     std::vector<Line> body;
 
     std::string_view keyword() const { return std::string_view(text).substr(0, text.find(' ')); }
-    std::string_view rest() const { return trim(std::string_view(text).substr(keyword().size())); }
+    std::string_view rest() const { return trimmed(std::string_view(text).substr(keyword().size())); }
 };
 
 // Reads timeline files and carries out every `define`, `use`, `let`, `for` and `if` in them.

@@ -11,11 +11,6 @@ std::string readFile(const std::string& path) {
     return (std::ostringstream{} << file.rdbuf()).str();
 }
 
-std::string_view trim(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(" \r"), text.size()));
-    return text.substr(0, text.find_last_not_of(" \r") + 1);
-}
-
 std::vector<std::string> split(std::string_view text, char separator) {
     std::vector<std::string> pieces;
     int depth = 0;
@@ -23,7 +18,7 @@ std::vector<std::string> split(std::string_view text, char separator) {
     std::size_t start = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
         if (i == text.size() || (text[i] == separator && depth == 0 && !quoted)) {
-            if (const auto piece = trim(text.substr(start, i - start)); !piece.empty()) pieces.emplace_back(piece);
+            if (const auto piece = trimmed(text.substr(start, i - start)); !piece.empty()) pieces.emplace_back(piece);
             start = i + 1;
         } else if (text[i] == '"') {
             quoted = !quoted;

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "util/text.hpp"
+
 namespace gelatrix::bake {
 
 // A place in an art file, and the `use` lines that led there.
@@ -25,8 +27,6 @@ struct ArtError : std::runtime_error {
 };
 
 std::string readFile(const std::string& path);
-
-std::string_view trim(std::string_view text);
 
 // Cuts at `separator` outside quotes and brackets, trims the pieces and drops empty ones.
 std::vector<std::string> split(std::string_view text, char separator);

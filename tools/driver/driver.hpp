@@ -58,6 +58,7 @@ public:
 private:
     void execute(const std::vector<std::string>& words, std::ostream& output);
 
+    // Made before the application and gone after it, since the application saves into it.
     ScratchFolder scratch;
 
 public:

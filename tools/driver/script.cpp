@@ -4,16 +4,15 @@
 
 #include "app/framing.hpp"
 #include "driver/driver.hpp"
+#include "util/text.hpp"
 
 namespace gelatrix {
 namespace {
 
 template <class Number>
 Number number(const std::string& word) {
-    Number value{};
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc{} || end != word.data() + word.size()) throw std::runtime_error("not a number: " + word);
-    return value;
+    if (const auto value = numberIn<Number>(word)) return *value;
+    throw std::runtime_error("not a number: " + word);
 }
 
 constexpr std::pair<std::string_view, KeyCode> NAMED_KEYS[] = {

@@ -127,7 +127,7 @@ Keys Bot::follow(const Player& player, const Router::Route& route, Cell origin) 
 }
 
 CellMap<float> Bot::priceGoals(const Player& player, const Bot* leader) const {
-    constexpr float OUT_OF_REACH = 150;  // for now
+    constexpr float OUT_OF_REACH = 150;  // a fruit under the ground or in the air, until it comes back
     constexpr float BOARDING = 60;
     constexpr float SPOKEN_FOR = 80;
 

@@ -29,7 +29,6 @@ void Tweens::step(Running& running) {
     if (!target || elapsed < 0) return;
     if (elapsed == 0) {
         running.from = *target;
-        if (tween.onStart) tween.onStart();
         return;
     }
 

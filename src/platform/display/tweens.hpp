@@ -13,7 +13,6 @@ struct Tween {
     std::optional<double> scale;
     std::optional<double> alpha;
     bool hideAtZeroAlpha = false;  // and show above it
-    std::function<void()> onStart;
     std::function<void()> onComplete;
 };
 
