@@ -22,8 +22,20 @@ public:
     PerSlot<std::shared_ptr<PhoneDevice>> devices;
     std::vector<std::shared_ptr<PhoneDevice>> deviceAssigned;  // those that pressed join
     PerSlot<bool> LEFT{}, RIGHT{}, UP{}, DOWN{}, FIRE{}, JUMP{};
-    PerSlot<int> skins{};  // the flavour of each player's d-pad art
+    PerSlot<int> skins{};  // the flavour of each player's d-pad art, one of these
+    enum Skin {
+        SKIN_VANILLA,
+        SKIN_STRAWBERRY,
+        SKIN_CHOCOLATE,
+        SKIN_SORBET,
+        SKIN_MINT,
+        SKIN_GUM,
+        SKIN_LIQUORICE,
+        SKIN_BACON
+    };
 
+    // Every screen-state event; nothing sends the first two, and a bridge listens to all but the first.
+    static constexpr std::string_view AT_LOGO = "logo";
     static constexpr std::string_view AT_INTRO = "intro";
     static constexpr std::string_view AT_MENU = "menu";
     static constexpr std::string_view AT_JOIN = "join";
