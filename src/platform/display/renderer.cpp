@@ -94,7 +94,7 @@ void Renderer::paintOver(Pixels& target) {
     strokes.clear();
 }
 
-Rect Renderer::update(Pixels& target, Color background) {
+std::vector<Rect> Renderer::update(Pixels& target, Color background) {
     strokes.insert(strokes.begin(), {.box = target.area, .color = background});
     const std::vector<Rect> region =
         target.version() == shownVersion ? cells(damage(), target.area) : std::vector{target.area};
@@ -113,7 +113,7 @@ Rect Renderer::update(Pixels& target, Color background) {
     strokes.clear();
     std::swap(shownLargeLooks, largeLooks);
     largeLooks.clear();
-    return bounds;
+    return region;
 }
 
 // Pairs the strokes of the two lists that are equal, in order, and returns the boxes of the others: a pixel that

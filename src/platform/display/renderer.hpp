@@ -22,8 +22,8 @@ public:
     void paintOver(Pixels& target);
 
     // Brings `target`, which shows the previous list, up to date, painting again only the cells of a grid that
-    // a changed stroke touches. Returns a rectangle around the device pixels that changed.
-    Rect update(Pixels& target, Color background);
+    // a changed stroke touches. Returns them as rectangles that do not overlap, in device pixels.
+    std::vector<Rect> update(Pixels& target, Color background);
 
 private:
     struct Stroke {
