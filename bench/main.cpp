@@ -81,20 +81,26 @@ struct FrameCost {
     Milliseconds drawing;
 };
 
-// In a fresh game, so that the first use of each piece of art counts.
+// In a fresh game, so that the first use of each piece of art counts. The first cost is that of building the
+// level, which the game does while the transition covers the screen; each after it is a frame of the level.
 std::vector<FrameCost> costsOf(const std::string& tape) {
     Driver game;
     game.picture();  // the window has been open since the title
+    const std::size_t built = tape.find('\n', tape.find("\nstart ") + 1) + 1;
     std::vector<FrameCost> costs;
-    Milliseconds frameStart{};
+    Milliseconds frameStart = timeSpent();
+    game.run(tape.substr(0, built));
     game.afterEachFrame = [&] {
         const auto stepped = timeSpent();
         game.picture();
         const auto drawn = timeSpent();
-        costs.push_back({costs.empty() ? Milliseconds{} : stepped - frameStart, drawn - stepped});
+        costs.push_back({stepped - frameStart, drawn - stepped});
         frameStart = drawn;
     };
-    game.run(tape);
+    const auto building = timeSpent();
+    costs.push_back({building - frameStart, {}});
+    frameStart = building;
+    game.run(tape.substr(built));
     return costs;
 }
 
@@ -105,15 +111,16 @@ void DrawTape(benchmark::State& state) {
         const auto second = costsOf(tapeOf(state));
         Milliseconds drawing{};
         Milliseconds slowest{};
-        for (std::size_t frame = 0; frame < first.size(); ++frame) {
+        for (std::size_t frame = 1; frame < first.size(); ++frame) {
             const auto drawn = std::min(first[frame].drawing, second[frame].drawing);
             const auto whole = drawn + std::min(first[frame].stepping, second[frame].stepping);
             drawing += drawn;
-            if (whole > slowest) state.counters["slowest_frame"] = static_cast<double>(frame + 1);
+            if (whole > slowest) state.counters["slowest_frame"] = static_cast<double>(frame);
             slowest = std::max(slowest, whole);
         }
-        state.SetIterationTime(drawing.count() / 1000 / static_cast<double>(first.size()));
+        state.SetIterationTime(drawing.count() / 1000 / static_cast<double>(first.size() - 1));
         state.counters["slowest_ms"] = slowest.count();
+        state.counters["building_ms"] = std::min(first[0].stepping, second[0].stepping).count();
     }
 }
 BENCHMARK(DrawTape)->Apply(onEveryTape)->Iterations(1)->UseManualTime();

@@ -47,6 +47,17 @@ TEST_F(Drawing, TheColourKeyTestsGreenAlone) {
     EXPECT_EQ(surface.pixelAt({25, 5}), 0xFFF7F7F7);
 }
 
+TEST_F(Drawing, TheColourKeyTestsTheGreenOfHalfSeenPixelsAsTheyWouldLookOpaque) {
+    Surface surface({0, 0, 20, 1});
+    surface.paint([](const Painter& painter) {
+        painter.faded(0.5).fill({0, 0, 10, 1}, 0x00F000);
+        painter.faded(0.5).fill({10, 0, 10, 1}, 0x00FF00);
+    });
+    surface.keyOutGreen(248);
+    EXPECT_NEAR(surface.pixelAt({5, 0}) >> 8 & 0xFF, 0xF0, 2);
+    EXPECT_EQ(surface.pixelAt({15, 0}), 0U);
+}
+
 TEST_F(Drawing, ImagesFromOutsideAreDecodedOnlyWithinTheLimit) {
     const std::string png = Surface::of(*art.make("Swatches")).encodePng(1);
     EXPECT_EQ(Surface::decode(png, 300).value().pixelAt({15, 5}), 0xFF00F800);

@@ -11,7 +11,14 @@ Rect Canvas::update(const Stage& stage) {
     }
     Pixels& pixels = *picture_.pixels_;
     stage.draw(Painter{renderer, Matrix::scaling(pixels.density), pixels.area});
-    return Matrix::translation(Point{} - pixels.area.topLeft()) * renderer.update(pixels, stage.background);
+    const Matrix fromCorner = Matrix::translation(Point{} - pixels.area.topLeft());
+    changed_.clear();
+    Rect around;
+    for (const Rect& part : renderer.update(pixels, stage.background)) {
+        changed_.push_back(fromCorner * part);
+        around = around.united(changed_.back());
+    }
+    return around;
 }
 
 }  // namespace gelatrix

@@ -7,7 +7,9 @@
 
 namespace gelatrix {
 
-// Keeps images up to a budget of bytes, and drops the one that has gone unused the longest.
+// Keeps images up to a budget of bytes, and drops the one that has gone unused the longest. An image that is still
+// held elsewhere, as one on the screen is, stays: dropping it would free nothing, and the next use would make
+// it a second time while the first is still alive.
 template <class Key, class Hash = std::hash<Key>>
 class PixelCache {
 public:
@@ -22,10 +24,11 @@ public:
 
     SharedPixels keep(const Key& key, SharedPixels pixels) {
         used += cost(*pixels);
-        while (used > budget && !recent.empty()) {
-            used -= cost(*recent.back().second);
-            index.erase(recent.back().first);
-            recent.pop_back();
+        for (auto entry = recent.end(); used > budget && entry != recent.begin();) {
+            if ((--entry)->second.use_count() > 1) continue;
+            used -= cost(*entry->second);
+            index.erase(entry->first);
+            entry = recent.erase(entry);
         }
         recent.emplace_front(key, pixels);
         index[key] = recent.begin();

@@ -90,17 +90,22 @@ SharedPixels Renderer::remade(const SharedPixels& source, const Matrix& linear, 
 }
 
 void Renderer::paintOver(Pixels& target) {
-    play(target, target.area, strokes);
+    play(target, {target.area}, strokes);
     strokes.clear();
 }
 
-Rect Renderer::update(Pixels& target, Color background) {
+std::vector<Rect> Renderer::update(Pixels& target, Color background) {
     strokes.insert(strokes.begin(), {.box = target.area, .color = background});
-    const Rect area = target.version() == shownVersion ? damage() : target.area;
-    if (!area.empty()) {
-        const auto hidesAllBefore = [&](const Stroke& s) { return !s.pixels && s.alpha == 1 && s.box.contains(area); };
+    const std::vector<Rect> region =
+        target.version() == shownVersion ? cells(damage(), target.area) : std::vector{target.area};
+    Rect bounds;
+    for (const Rect& part : region) bounds = bounds.united(part);
+    if (!bounds.empty()) {
+        const auto hidesAllBefore = [&](const Stroke& s) {
+            return !s.pixels && s.alpha == 1 && s.box.contains(bounds);
+        };
         const auto first = std::find_if(strokes.rbegin(), strokes.rend(), hidesAllBefore).base() - 1;
-        play(target, area, {first, strokes.end()});
+        play(target, region, {first, strokes.end()});
     }
 
     shownVersion = target.version();
@@ -108,33 +113,106 @@ Rect Renderer::update(Pixels& target, Color background) {
     strokes.clear();
     std::swap(shownLargeLooks, largeLooks);
     largeLooks.clear();
-    return area;
+    return region;
 }
 
-Rect Renderer::damage() const {
+// Pairs the strokes of the two lists that are equal, in order, and returns the boxes of the others: a pixel that
+// none of them touches is covered by the same strokes in the same order, and so has not changed. A stroke that
+// comes or goes in the middle shifts those after it, so the pairing looks a few strokes ahead for the next match.
+std::vector<Rect> Renderer::damage() const {
+    constexpr std::size_t LOOKAHEAD = 8;
     std::span<const Stroke> before = shown;
     std::span<const Stroke> after = strokes;
     while (!before.empty() && !after.empty() && before.back() == after.back()) {
         before = before.first(before.size() - 1);
         after = after.first(after.size() - 1);
     }
-    Rect area;
-    for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
-        if (i < before.size() && i < after.size() && before[i] == after[i]) continue;
-        if (i < before.size()) area = area.united(before[i].box);
-        if (i < after.size()) area = area.united(after[i].box);
+    std::vector<Rect> boxes;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < before.size() && j < after.size()) {
+        if (before[i] == after[j]) {
+            ++i, ++j;
+            continue;
+        }
+        std::size_t gone = 0;
+        std::size_t come = 0;
+        for (std::size_t k = 1; k <= LOOKAHEAD && gone + come == 0; ++k) {
+            if (i + k < before.size() && before[i + k] == after[j]) gone = k;
+            else if (j + k < after.size() && before[i] == after[j + k]) come = k;
+        }
+        if (gone + come == 0) gone = come = 1;
+        for (; gone > 0; --gone) boxes.push_back(before[i++].box);
+        for (; come > 0; --come) boxes.push_back(after[j++].box);
     }
-    return area;
+    for (; i < before.size(); ++i) boxes.push_back(before[i].box);
+    for (; j < after.size(); ++j) boxes.push_back(after[j].box);
+    return boxes;
 }
 
-void Renderer::play(Pixels& target, const Rect& area, std::span<const Stroke> list) const {
+// The boxes, grown to whole cells of a grid over `area`, as few rectangles that do not overlap.
+std::vector<Rect> Renderer::cells(const std::vector<Rect>& boxes, const Rect& area) {
+    constexpr double CELL = 32;
+    const auto columns = static_cast<int>(std::ceil(area.width / CELL));
+    const auto rows = static_cast<int>(std::ceil(area.height / CELL));
+    std::vector<bool> marked(static_cast<std::size_t>(columns) * rows);
+    for (const Rect& box : boxes) {
+        const Rect inside = box.intersected(area);
+        if (inside.empty()) continue;
+        const auto left = static_cast<int>((inside.x - area.x) / CELL);
+        const auto top = static_cast<int>((inside.y - area.y) / CELL);
+        const auto right = static_cast<int>(std::ceil((inside.right() - area.x) / CELL));
+        const auto bottom = static_cast<int>(std::ceil((inside.bottom() - area.y) / CELL));
+        for (int row = top; row < bottom; ++row) {
+            for (int column = left; column < right; ++column) marked[row * columns + column] = true;
+        }
+    }
+
+    std::vector<Rect> result;
+    std::vector<std::size_t> open;  // the rectangles that reach down to the row before
+    for (int row = 0; row < rows; ++row) {
+        std::vector<std::size_t> reaching;
+        for (int column = 0; column < columns;) {
+            if (!marked[row * columns + column]) {
+                ++column;
+                continue;
+            }
+            const int start = column;
+            while (column < columns && marked[row * columns + column]) ++column;
+            const Rect run = Rect{area.x + start * CELL, area.y + row * CELL, (column - start) * CELL, CELL};
+            const auto above = std::ranges::find_if(
+                open, [&](std::size_t index) { return result[index].x == run.x && result[index].width == run.width; });
+            if (above != open.end()) {
+                result[*above].height += CELL;
+                reaching.push_back(*above);
+            } else {
+                reaching.push_back(result.size());
+                result.push_back(run);
+            }
+        }
+        open = std::move(reaching);
+    }
+    for (Rect& part : result) part = part.intersected(area);
+    return result;
+}
+
+void Renderer::play(Pixels& target, const std::vector<Rect>& region, std::span<const Stroke> list) const {
+    Rect bounds;
+    for (const Rect& part : region) bounds = bounds.united(part);
     const auto context = target.paint();
     cairo_t* cairo = context.get();
     for (const Stroke& stroke : list) {
-        const Rect box = stroke.box.intersected(area);
+        const Rect box = stroke.box.intersected(bounds);
         if (box.empty()) continue;
         cairo_reset_clip(cairo);
-        cairo_rectangle(cairo, box.x, box.y, box.width, box.height);
+        bool seen = false;
+        for (const Rect& part : region) {
+            const Rect shown = box.intersected(part);
+            if (shown.empty()) continue;
+            cairo_rectangle(cairo, shown.x, shown.y, shown.width, shown.height);
+            seen = true;
+        }
+        if (!seen) continue;
         cairo_clip(cairo);
         if (stroke.pixels) {
             setSource(cairo, *stroke.pixels, stroke.matrix, CAIRO_FILTER_BILINEAR);

@@ -21,8 +21,9 @@ public:
     // Paints the list over what `target` holds.
     void paintOver(Pixels& target);
 
-    // Brings `target`, which shows the previous list, up to date. Returns the device pixels that changed.
-    Rect update(Pixels& target, Color background);
+    // Brings `target`, which shows the previous list, up to date, painting again only the cells of a grid that
+    // a changed stroke touches. Returns them as rectangles that do not overlap, in device pixels.
+    std::vector<Rect> update(Pixels& target, Color background);
 
 private:
     struct Stroke {
@@ -48,8 +49,9 @@ private:
     };
 
     SharedPixels remade(const SharedPixels& source, const Matrix& linear, const ColorTransform& color);
-    Rect damage() const;
-    void play(Pixels& target, const Rect& area, std::span<const Stroke> list) const;
+    std::vector<Rect> damage() const;
+    static std::vector<Rect> cells(const std::vector<Rect>& boxes, const Rect& area);
+    void play(Pixels& target, const std::vector<Rect>& region, std::span<const Stroke> list) const;
 
     static constexpr std::size_t LOOK_BUDGET = 11 << 20;
 

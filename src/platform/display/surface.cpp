@@ -71,8 +71,13 @@ void Surface::paint(const std::function<void(const Painter&)>& painting) {
 }
 
 void Surface::keyOutGreen(int threshold) {
+    // The green of `unpremultiplied`, (green * 255 + alpha / 2) / alpha, reaches the threshold exactly when
+    // green * 255 + alpha / 2 reaches threshold * alpha, which spares a division for each pixel.
+    const auto t = static_cast<std::uint32_t>(threshold);
     for (auto& pixel : pixels_->edit()) {
-        if (channel(unpremultiplied(pixel), 1) >= threshold) pixel = 0;
+        const std::uint32_t alpha = pixel >> 24;
+        const std::uint32_t green = pixel >> 8 & 0xFF;
+        if (alpha == 0 ? green >= t : green * 255 + alpha / 2 >= t * alpha) pixel = 0;
     }
 }
 

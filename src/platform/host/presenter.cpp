@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <utility>
+#include <vector>
 
 namespace gelatrix {
 namespace {
@@ -21,7 +22,9 @@ public:
     explicit TexturePresenter(SDL_Renderer* renderer) : renderer(renderer) {}
     ~TexturePresenter() override { SDL_DestroyRenderer(renderer); }
 
-    void present(const Pixels& picture, const Rect& changed) override {
+    void present(const Pixels& picture, std::span<const Rect> parts) override {
+        Rect changed;
+        for (const Rect& part : parts) changed = changed.united(part);
         const Rect whole = ofSize(picture.width(), picture.height());
         if (std::exchange(textureSize, whole) != whole) {
             if (texture) SDL_DestroyTexture(texture);
@@ -52,37 +55,41 @@ class SurfacePresenter final : public Presenter {
 public:
     explicit SurfacePresenter(SDL_Window* window) : window(window) {}
 
-    void present(const Pixels& picture, const Rect& changed) override {
+    void present(const Pixels& picture, std::span<const Rect> changed) override {
         SDL_Surface* screen = SDL_GetWindowSurface(window);
         if (!screen) return;
         const Rect whole = ofSize(picture.width(), picture.height());
         const Rect frame = ofSize(screen->w, screen->h);
         const Matrix fit = fitInside(whole, frame);
-        const Rect part = (fit * changed).roundedOut().grown(1).intersected((fit * whole).rounded());
+        const bool all = changed.size() == 1 && changed.front() == whole;
+        std::vector<SDL_Rect> sent;
+        for (const Rect& part : changed) {
+            const Rect shown = (fit * part).roundedOut().grown(1).intersected((fit * whole).rounded());
+            if (!shown.empty()) sent.push_back(toSdl(shown));
+        }
 
         const bool native =
             screen->format->format == SDL_PIXELFORMAT_XRGB8888 || screen->format->format == SDL_PIXELFORMAT_ARGB8888;
         SDL_Surface* scaled =
             native ? screen : SDL_CreateRGBSurfaceWithFormat(0, screen->w, screen->h, 32, SDL_PIXELFORMAT_XRGB8888);
-        if (changed == whole) SDL_FillRect(screen, nullptr, 0);
-        scale(picture, fit, part, *scaled);
-        SDL_Rect sent = toSdl(part);
+        if (all) SDL_FillRect(screen, nullptr, 0);
+        scale(picture, fit, sent, *scaled);
         if (!native) {
-            SDL_BlitSurface(scaled, &sent, screen, &sent);
+            for (SDL_Rect part : sent) SDL_BlitSurface(scaled, &part, screen, &part);
             SDL_FreeSurface(scaled);
         }
-        if (changed == whole) sent = toSdl(frame);
-        SDL_UpdateWindowSurfaceRects(window, &sent, 1);
+        if (all) sent = {toSdl(frame)};
+        if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window, sent.data(), static_cast<int>(sent.size()));
     }
 
 private:
-    static void scale(const Pixels& picture, const Matrix& fit, const Rect& part, SDL_Surface& into) {
+    static void scale(const Pixels& picture, const Matrix& fit, std::span<const SDL_Rect> parts, SDL_Surface& into) {
         cairo_surface_t* target = cairo_image_surface_create_for_data(static_cast<unsigned char*>(into.pixels),
                                                                       CAIRO_FORMAT_ARGB32, into.w, into.h, into.pitch);
         const CairoContext context{cairo_create(target), cairo_destroy};
         cairo_t* cairo = context.get();
         cairo_surface_destroy(target);
-        cairo_rectangle(cairo, part.x, part.y, part.width, part.height);
+        for (const SDL_Rect& part : parts) cairo_rectangle(cairo, part.x, part.y, part.w, part.h);
         cairo_translate(cairo, fit.tx, fit.ty);
         cairo_scale(cairo, fit.a, fit.d);
         cairo_set_source_surface(cairo, picture.surface(), 0, 0);

@@ -13,8 +13,8 @@ public:
     static std::unique_ptr<Presenter> create(SDL_Window* window);
     virtual ~Presenter() = default;
 
-    // `changed` is in the picture's pixels from its top left corner.
-    virtual void present(const Pixels& picture, const Rect& changed) = 0;
+    // `changed` is rectangles that do not overlap, in the picture's pixels from its top left corner.
+    virtual void present(const Pixels& picture, std::span<const Rect> changed) = 0;
 };
 
 // Maps `picture` to the middle of `frame`.

@@ -169,9 +169,10 @@ void WindowHost::show(Stage& stage) {
 
     const bool cropped = stage.fullScreenSourceRect && isFullScreen();
     stage.setVisibleArea(cropped ? *stage.fullScreenSourceRect : framing(frame().width, frame().height));
-    Rect changed = canvas.update(stage);
+    canvas.update(stage);
     const Pixels& picture = *canvas.picture().pixels();
-    if (std::exchange(exposed, false)) changed = {0, 0, picture.area.width, picture.area.height};
+    const Rect whole{0, 0, picture.area.width, picture.area.height};
+    const std::span<const Rect> changed = std::exchange(exposed, false) ? std::span(&whole, 1) : canvas.changed();
     if (!changed.empty()) presenter->present(picture, changed);
 }
 
