@@ -81,12 +81,17 @@ struct FrameCost {
     Milliseconds drawing;
 };
 
+// Where a tape's lines up to the building of its level end.
+std::size_t buildingEnd(const std::string& tape) {
+    return tape.find('\n', tape.find("\nstart ") + 1) + 1;
+}
+
 // In a fresh game, so that the first use of each piece of art counts. The first cost is that of building the
 // level, which the game does while the transition covers the screen; each after it is a frame of the level.
 std::vector<FrameCost> costsOf(const std::string& tape) {
     Driver game;
     game.picture();  // the window has been open since the title
-    const std::size_t built = tape.find('\n', tape.find("\nstart ") + 1) + 1;
+    const std::size_t built = buildingEnd(tape);
     std::vector<FrameCost> costs;
     Milliseconds frameStart = timeSpent();
     game.run(tape.substr(0, built));
@@ -124,6 +129,26 @@ void DrawTape(benchmark::State& state) {
     }
 }
 BENCHMARK(DrawTape)->Apply(onEveryTape)->Iterations(1)->UseManualTime();
+
+// A level's first frame, its step and its drawing, each time in a fresh game: the slowest frame of a tape, timed
+// often enough to profile.
+void FirstFrame(benchmark::State& state) {
+    const std::string tape = tapeOf(state);
+    Milliseconds slowest{};
+    for ([[maybe_unused]] auto run : state) {
+        Driver game;
+        game.picture();
+        game.run(tape.substr(0, buildingEnd(tape)));
+        const auto start = timeSpent();
+        game.wait(1);
+        game.picture();
+        const auto spent = timeSpent() - start;
+        state.SetIterationTime(spent.count() / 1000);
+        slowest = std::max(slowest, spent);
+    }
+    state.counters["slowest_ms"] = slowest.count();
+}
+BENCHMARK(FirstFrame)->Args({27, 1})->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void ReplayTape(benchmark::State& state) {
     Driver game;
