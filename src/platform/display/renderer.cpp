@@ -96,7 +96,7 @@ void Renderer::paintOver(Pixels& target) {
 
 std::vector<Rect> Renderer::update(Pixels& target, Color background) {
     strokes.insert(strokes.begin(), {.box = target.area, .color = background});
-    const std::vector<Rect> region =
+    std::vector<Rect> region =
         target.version() == shownVersion ? cells(damage(), target.area) : std::vector{target.area};
     Rect bounds;
     for (const Rect& part : region) bounds = bounds.united(part);
