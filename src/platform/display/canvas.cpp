@@ -4,7 +4,7 @@
 
 namespace gelatrix {
 
-Rect Canvas::update(const Stage& stage) {
+const std::vector<Rect>& Canvas::update(const Stage& stage) {
     if (area != stage.visibleArea()) {
         area = stage.visibleArea();
         picture_ = Surface(area);
@@ -12,13 +12,9 @@ Rect Canvas::update(const Stage& stage) {
     Pixels& pixels = *picture_.pixels_;
     stage.draw(Painter{renderer, Matrix::scaling(pixels.density), pixels.area});
     const Matrix fromCorner = Matrix::translation(Point{} - pixels.area.topLeft());
-    changed_.clear();
-    Rect around;
-    for (const Rect& part : renderer.update(pixels, stage.background)) {
-        changed_.push_back(fromCorner * part);
-        around = around.united(changed_.back());
-    }
-    return around;
+    changed.clear();
+    for (const Rect& part : renderer.update(pixels, stage.background)) changed.push_back(fromCorner * part);
+    return changed;
 }
 
 }  // namespace gelatrix

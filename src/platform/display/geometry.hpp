@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace gelatrix {
 
@@ -42,6 +43,12 @@ struct Rect {
         if (r.empty()) return *this;
         return between(std::min(x, r.x), std::min(y, r.y), std::max(right(), r.right()),
                        std::max(bottom(), r.bottom()));
+    }
+    // The rectangle around all of `parts`.
+    static Rect around(std::span<const Rect> parts) {
+        Rect bounds;
+        for (const Rect& part : parts) bounds = bounds.united(part);
+        return bounds;
     }
     Rect grown(double margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
     Rect rounded() const { return between(std::round(x), std::round(y), std::round(right()), std::round(bottom())); }

@@ -98,8 +98,7 @@ std::vector<Rect> Renderer::update(Pixels& target, Color background) {
     strokes.insert(strokes.begin(), {.box = target.area, .color = background});
     std::vector<Rect> region =
         target.version() == shownVersion ? cells(damage(), target.area) : std::vector{target.area};
-    Rect bounds;
-    for (const Rect& part : region) bounds = bounds.united(part);
+    const Rect bounds = Rect::around(region);
     if (!bounds.empty()) {
         const auto hidesAllBefore = [&](const Stroke& s) {
             return !s.pixels && s.alpha == 1 && s.box.contains(bounds);
@@ -197,8 +196,7 @@ std::vector<Rect> Renderer::cells(const std::vector<Rect>& boxes, const Rect& ar
 }
 
 void Renderer::play(Pixels& target, const std::vector<Rect>& region, std::span<const Stroke> list) const {
-    Rect bounds;
-    for (const Rect& part : region) bounds = bounds.united(part);
+    const Rect bounds = Rect::around(region);
     const auto context = target.paint();
     cairo_t* cairo = context.get();
     for (const Stroke& stroke : list) {

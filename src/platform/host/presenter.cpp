@@ -23,8 +23,7 @@ public:
     ~TexturePresenter() override { SDL_DestroyRenderer(renderer); }
 
     void present(const Pixels& picture, std::span<const Rect> parts) override {
-        Rect changed;
-        for (const Rect& part : parts) changed = changed.united(part);
+        const Rect changed = Rect::around(parts);
         const Rect whole = ofSize(picture.width(), picture.height());
         if (std::exchange(textureSize, whole) != whole) {
             if (texture) SDL_DestroyTexture(texture);

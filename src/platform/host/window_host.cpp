@@ -169,10 +169,10 @@ void WindowHost::show(Stage& stage) {
 
     const bool cropped = stage.fullScreenSourceRect && isFullScreen();
     stage.setVisibleArea(cropped ? *stage.fullScreenSourceRect : framing(frame().width, frame().height));
-    canvas.update(stage);
+    const std::vector<Rect>& parts = canvas.update(stage);
     const Pixels& picture = *canvas.picture().pixels();
     const Rect whole{0, 0, picture.area.width, picture.area.height};
-    const std::span<const Rect> changed = std::exchange(exposed, false) ? std::span(&whole, 1) : canvas.changed();
+    const std::span<const Rect> changed = std::exchange(exposed, false) ? std::span(&whole, 1) : parts;
     if (!changed.empty()) presenter->present(picture, changed);
 }
 
