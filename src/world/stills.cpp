@@ -16,13 +16,18 @@ const Surface& Stills::look(const std::string& className, bool keyed) {
 
 const Surface& Stills::shadow(const Symbol& shadowArt) {
     if (const auto made = shadows.find(&shadowArt); made != shadows.end()) return made->second;
-    const Rect& bounds = shadowArt.bounds;
-    Surface surface({0, 0, 2 * bounds.width, 2 * bounds.height});
-    surface.paint([&](const Painter& painter) {
-        art.make(shadowArt.name)->paint(painter.transformed(Matrix::scaling(2)).translated(Point{} - bounds.topLeft()));
-    });
-    surface.keyOutGreen(KEY_GREEN);
-    return shadows.emplace(&shadowArt, std::move(surface)).first->second;
+    constexpr double SCALE = 2;
+    std::optional<Surface> surface = art.unpacked(shadowArt, SCALE);
+    if (!surface) {
+        const Rect& bounds = shadowArt.bounds;
+        surface.emplace(Rect{0, 0, SCALE * bounds.width, SCALE * bounds.height});
+        surface->paint([&](const Painter& painter) {
+            art.make(shadowArt.name)
+                ->paint(painter.transformed(Matrix::scaling(SCALE)).translated(Point{} - bounds.topLeft()));
+        });
+    }
+    surface->keyOutGreen(KEY_GREEN);
+    return shadows.emplace(&shadowArt, std::move(*surface)).first->second;
 }
 
 }  // namespace gelatrix

@@ -28,6 +28,23 @@ TEST_F(Drawing, RepaintingWhatChangedGivesTheSamePictureAsRepaintingAll) {
     EXPECT_TRUE(kept.update(stage).empty());
 }
 
+TEST_F(Drawing, APictureUnpackedIntoASurfaceLooksAsItDoesPainted) {
+    const Symbol& picture = art.art("Ring").symbol;
+    for (const double scale : {1.0, 2.0}) {
+        const std::optional<Surface> unpacked = art.unpacked(picture, scale);
+        ASSERT_TRUE(unpacked) << scale;
+        Surface painted({0, 0, scale * picture.bounds.width, scale * picture.bounds.height});
+        painted.paint([&](const Painter& painter) {
+            art.make("Ring")->paint(
+                painter.transformed(Matrix::scaling(scale)).translated(Point{} - picture.bounds.topLeft()));
+        });
+        EXPECT_EQ(unpacked->area(), painted.area()) << scale;
+        EXPECT_TRUE(std::ranges::equal(unpacked->pixels()->data(), painted.pixels()->data())) << scale;
+    }
+    EXPECT_FALSE(art.unpacked(picture, 3)) << "it has no pixels made for three times its size";
+    EXPECT_FALSE(art.unpacked(art.art("Walker").symbol, 1)) << "it is not a picture";
+}
+
 TEST_F(Drawing, MasksAndTintsApplyToChildren) {
     Container holder;
     Clip& swatches = holder.addChild(art.make("Swatches"));

@@ -11,7 +11,7 @@
 
 namespace gelatrix {
 
-ArtLibrary::ArtLibrary(std::string_view pack) {
+ArtLibrary::ArtLibrary(std::string_view pack) : decompressor(ZSTD_createDCtx(), ZSTD_freeDCtx) {
     ArchiveReader reader{pack};
     reader(entries);
     blobs = reader.rest;
@@ -65,9 +65,14 @@ std::shared_ptr<DisplayObject> ArtLibrary::instantiate(const Art& art) const {
     return std::make_shared<Clip>(art);
 }
 
-SharedPixels ArtLibrary::pixels(const Symbol& picture, double zoom) {
+const Raster& ArtLibrary::rasterFor(const Symbol& picture, double zoom) {
     const Raster* raster = &picture.rasters.front();
     while (raster != &picture.rasters.back() && zoom > raster->zoom * TOLERABLE_ZOOM) ++raster;
+    return *raster;
+}
+
+SharedPixels ArtLibrary::pixels(const Symbol& picture, double zoom) {
+    const Raster* raster = &rasterFor(picture, zoom);
     if (auto kept = pictures.find(raster)) return kept;
 
     auto decoded = std::make_shared<Pixels>(raster->area, raster->zoom * PIXEL_DENSITY);
@@ -75,8 +80,21 @@ SharedPixels ArtLibrary::pixels(const Symbol& picture, double zoom) {
     return pictures.keep(raster, std::move(decoded));
 }
 
+std::optional<Surface> ArtLibrary::unpacked(const Symbol& picture, double scale) const {
+    if (!picture.isPicture()) return {};
+    const Raster& raster = rasterFor(picture, scale);
+    const Rect size{0, 0, scale * picture.bounds.width, scale * picture.bounds.height};
+    // Where drawing the picture there would put the raster's pixels, as the renderer rounds it.
+    const Point corner = Matrix::scaling(-PIXEL_DENSITY * scale) * picture.bounds.topLeft();
+    const Rect placed = Matrix::translation({std::floor(corner.x + 0.5), std::floor(corner.y + 0.5)}) * raster.area;
+    if (raster.zoom != scale || placed != (Matrix::scaling(PIXEL_DENSITY) * size).roundedOut()) return {};
+    Surface result(size);
+    unpack(raster.pixels, result.pixels_->edit().data());
+    return result;
+}
+
 void ArtLibrary::unpack(const Blob& blob, void* into) const {
-    ZSTD_decompress(into, blob.size, blobs.data() + blob.offset, blob.packedSize);
+    ZSTD_decompressDCtx(decompressor.get(), into, blob.size, blobs.data() + blob.offset, blob.packedSize);
 }
 
 }  // namespace gelatrix

@@ -4,6 +4,9 @@
 
 #include "platform/display/clip.hpp"
 #include "platform/display/pixel_cache.hpp"
+#include "platform/display/surface.hpp"
+
+struct ZSTD_DCtx_s;
 
 namespace gelatrix {
 
@@ -30,6 +33,10 @@ public:
     // An instance with the behaviour bound to its class; a plain clip if there is none.
     std::shared_ptr<DisplayObject> create(std::string_view className);
 
+    // A picture drawn `scale` times its size, with the top left corner of its bounds at the origin, on a surface of
+    // the caller's own: unpacked straight into it if the picture has a raster for that size; empty if it has none.
+    std::optional<Surface> unpacked(const Symbol& picture, double scale) const;
+
     // An instance as a T, which is constructed from the art and `arguments`.
     template <class T = Clip>
     std::shared_ptr<T> make(std::string_view className, auto&&... arguments) {
@@ -44,6 +51,7 @@ private:
     const Symbol& symbol(std::uint32_t id);
     std::shared_ptr<DisplayObject> instantiate(const Layer& placement);
     std::shared_ptr<DisplayObject> instantiate(const Art& art) const;
+    static const Raster& rasterFor(const Symbol& picture, double zoom);
     SharedPixels pixels(const Symbol& picture, double zoom);
     void unpack(const Blob& blob, void* into) const;
 
@@ -55,6 +63,8 @@ private:
     std::vector<std::unique_ptr<Symbol>> symbols;
     std::unordered_map<std::string, Factory> factories;
     PixelCache<const Raster*> pictures{PICTURE_BUDGET};
+    // One for all, since making one for each piece of art costs as much as unpacking a small one.
+    std::unique_ptr<ZSTD_DCtx_s, std::size_t (*)(ZSTD_DCtx_s*)> decompressor;
 };
 
 }  // namespace gelatrix

@@ -39,6 +39,7 @@ public:
     SharedPixels pixels() const { return pixels_; }
 
 private:
+    friend class ArtLibrary;
     friend class Canvas;
     friend class TextField;
 
