@@ -28,6 +28,40 @@ TEST_F(Drawing, RepaintingWhatChangedGivesTheSamePictureAsRepaintingAll) {
     EXPECT_TRUE(kept.update(stage).empty());
 }
 
+TEST_F(Drawing, WhatLaterFillsHideLooksAsIfPaintedOver) {
+    const Surface swatches = Surface::of(*art.make("Swatches"));
+    const std::vector<std::function<void(const Painter&)>> strokes = {
+        [&](const Painter& p) {
+            p.fill({0, 0, 40, 20}, 0x102030);
+        },
+        [&](const Painter& p) {
+            p.translated({3, 4}).draw(swatches);
+        },
+        [&](const Painter& p) {
+            p.fill({10, 2, 8, 30}, 0xC0FFEE);
+        },
+        [&](const Painter& p) {
+            p.translated({12, 9}).draw(swatches);
+        },
+        [&](const Painter& p) {
+            p.faded(0.5).fill({0, 8, 40, 4}, 0xFF0000);
+        },
+        [&](const Painter& p) {
+            p.fill({25, 0, 10, 15}, 0x00FF00);
+        },
+        [&](const Painter& p) {
+            p.fill({26, 1, 4, 4}, 0x0000FF);
+        },
+    };
+    Surface together({0, 0, 40, 20});
+    together.paint([&](const Painter& painter) {
+        for (const auto& stroke : strokes) stroke(painter);
+    });
+    Surface apart({0, 0, 40, 20});
+    for (const auto& stroke : strokes) apart.paint(stroke);
+    EXPECT_TRUE(std::ranges::equal(together.pixels()->data(), apart.pixels()->data()));
+}
+
 TEST_F(Drawing, APictureUnpackedIntoASurfaceLooksAsItDoesPainted) {
     const Symbol& picture = art.art("Ring").symbol;
     for (const double scale : {1.0, 2.0}) {

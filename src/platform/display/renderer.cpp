@@ -38,6 +38,25 @@ void recolor(std::span<std::uint32_t> pixels, const ColorTransform& transform) {
     }
 }
 
+// The rectangles less what `hole` covers, as rectangles that do not overlap.
+std::vector<Rect> less(const std::vector<Rect>& rectangles, const Rect& hole) {
+    std::vector<Rect> result;
+    for (const Rect& r : rectangles) {
+        const Rect cut = r.intersected(hole);
+        if (cut.empty()) {
+            result.push_back(r);
+            continue;
+        }
+        for (const Rect& piece :
+             {Rect::between(r.x, r.y, r.right(), cut.y), Rect::between(r.x, cut.bottom(), r.right(), r.bottom()),
+              Rect::between(r.x, cut.y, cut.x, cut.bottom()),
+              Rect::between(cut.right(), cut.y, r.right(), cut.bottom())}) {
+            if (!piece.empty()) result.push_back(piece);
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 std::size_t Renderer::LookHash::operator()(const Look& look) const {
@@ -99,13 +118,7 @@ std::vector<Rect> Renderer::update(Pixels& target, Color background) {
     std::vector<Rect> region =
         target.version() == shownVersion ? cells(damage(), target.area) : std::vector{target.area};
     const Rect bounds = Rect::around(region);
-    if (!bounds.empty()) {
-        const auto hidesAllBefore = [&](const Stroke& s) {
-            return !s.pixels && s.alpha == 1 && s.box.contains(bounds);
-        };
-        const auto first = std::find_if(strokes.rbegin(), strokes.rend(), hidesAllBefore).base() - 1;
-        play(target, region, {first, strokes.end()});
-    }
+    if (!bounds.empty()) play(target, region, strokes);
 
     shownVersion = target.version();
     std::swap(shown, strokes);
@@ -195,22 +208,33 @@ std::vector<Rect> Renderer::cells(const std::vector<Rect>& boxes, const Rect& ar
     return result;
 }
 
+// What a later opaque fill will cover is not painted: the parts of `region` that each stroke shows, less those.
 void Renderer::play(Pixels& target, const std::vector<Rect>& region, std::span<const Stroke> list) const {
     const Rect bounds = Rect::around(region);
+    std::vector<std::pair<std::size_t, Rect>> covers;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Rect box = list[i].box.intersected(bounds);
+        if (!list[i].pixels && list[i].alpha == 1 && !box.empty()) covers.emplace_back(i, box);
+    }
+
     const auto context = target.paint();
     cairo_t* cairo = context.get();
-    for (const Stroke& stroke : list) {
+    std::vector<Rect> shown;
+    auto cover = covers.begin();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Stroke& stroke = list[i];
+        while (cover != covers.end() && cover->first <= i) ++cover;
         const Rect box = stroke.box.intersected(bounds);
         if (box.empty()) continue;
-        cairo_reset_clip(cairo);
-        bool seen = false;
+        shown.clear();
         for (const Rect& part : region) {
-            const Rect shown = box.intersected(part);
-            if (shown.empty()) continue;
-            cairo_rectangle(cairo, shown.x, shown.y, shown.width, shown.height);
-            seen = true;
+            if (const Rect inside = box.intersected(part); !inside.empty()) shown.push_back(inside);
         }
-        if (!seen) continue;
+        for (auto later = cover; later != covers.end() && !shown.empty(); ++later) shown = less(shown, later->second);
+        if (shown.empty()) continue;
+
+        cairo_reset_clip(cairo);
+        for (const Rect& part : shown) cairo_rectangle(cairo, part.x, part.y, part.width, part.height);
         cairo_clip(cairo);
         if (stroke.pixels) {
             setSource(cairo, *stroke.pixels, stroke.matrix, CAIRO_FILTER_BILINEAR);
