@@ -74,11 +74,20 @@ void Surface::keyOutGreen(int threshold) {
     // The green of `unpremultiplied`, (green * 255 + alpha / 2) / alpha, reaches the threshold exactly when
     // green * 255 + alpha / 2 reaches threshold * alpha, which spares a division for each pixel.
     const auto t = static_cast<std::uint32_t>(threshold);
-    for (auto& pixel : pixels_->edit()) {
+    // In blocks of a fixed size and without branches, so that the compiler tests several pixels at once.
+    constexpr std::size_t BLOCK = 16;
+    const auto key = [t](std::uint32_t& pixel) {
         const std::uint32_t alpha = pixel >> 24;
         const std::uint32_t green = pixel >> 8 & 0xFF;
-        if (alpha == 0 ? green >= t : green * 255 + alpha / 2 >= t * alpha) pixel = 0;
+        const bool keyed = (alpha != 0 || green >= t) & (green * 255 + alpha / 2 >= t * alpha);
+        pixel &= keyed ? 0 : ~0U;
+    };
+    const std::span<std::uint32_t> pixels = pixels_->edit();
+    std::size_t i = 0;
+    for (; i + BLOCK <= pixels.size(); i += BLOCK) {
+        for (std::size_t j = 0; j < BLOCK; ++j) key(pixels[i + j]);
     }
+    for (; i < pixels.size(); ++i) key(pixels[i]);
 }
 
 std::uint32_t Surface::pixelAt(Point point) const {
