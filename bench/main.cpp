@@ -115,7 +115,9 @@ void DrawTape(benchmark::State& state) {
         const auto first = costsOf(tapeOf(state));
         const auto second = costsOf(tapeOf(state));
         Milliseconds drawing{};
-        Milliseconds slowest{};
+        // Building the level takes a frame of its own too.
+        Milliseconds slowest = std::min(first[0].stepping, second[0].stepping);
+        state.counters["slowest_frame"] = 0;
         for (std::size_t frame = 1; frame < first.size(); ++frame) {
             const auto drawn = std::min(first[frame].drawing, second[frame].drawing);
             const auto whole = drawn + std::min(first[frame].stepping, second[frame].stepping);

@@ -117,6 +117,7 @@ private:
     void updateCollectibles();
     void showCollectiblesOfType(int kind);
     void takeView();
+    void prepareStills();
     void cameraUpdate();
     void showMessages();
     void updateTimers();

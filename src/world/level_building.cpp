@@ -64,6 +64,7 @@ Level::Level(const LevelDocument& document, Container& content)
     hud = std::make_unique<Hud>(*this, content);
     for (int i = 0; i < SETTLING_UPDATES; ++i) cameraUpdate();
     takeView();
+    prepareStills();
     trace("level initialized");
 }
 

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <tuple>
 
 #include "world/level.hpp"
@@ -26,8 +27,7 @@ struct Entry {
     }
 };
 
-std::vector<Renderable*> inSight(const auto& objects, const Painter& painter) {
-    const Rect seen = painter.visibleArea();
+std::vector<Renderable*> inSight(const auto& objects, const Rect& seen) {
     const Rect near = Rect::between(seen.x - LARGEST_REACH.right(), seen.y - LARGEST_REACH.bottom(),
                                     seen.right() - LARGEST_REACH.x, seen.bottom() - LARGEST_REACH.y);
     std::vector<Renderable*> result;
@@ -40,10 +40,25 @@ std::vector<Renderable*> inSight(const auto& objects, const Painter& painter) {
 
 }  // namespace
 
+// The transition covers the screen while a level is built: time enough to make much of what its first frame will
+// draw, which would otherwise all fall on that frame.
+void Level::prepareStills() {
+    constexpr std::chrono::milliseconds BUDGET{4};
+    const auto deadline = std::chrono::steady_clock::now() + BUDGET;
+    const Rect seen{-viewOffset.x, -viewOffset.y, VIEW_SIZE, VIEW_SIZE};
+    for (const auto& objects : {inSight(players, seen), inSight(activeArray, seen), inSight(staticArray, seen)}) {
+        for (const Renderable* object : objects) {
+            if (std::chrono::steady_clock::now() >= deadline) return;
+            object->prepareStills();
+        }
+    }
+}
+
 void Level::render(const Painter& painter) const {
-    const auto scenery = inSight(staticArray, painter);
-    const auto active = inSight(activeArray, painter);
-    const auto iceCreams = inSight(players, painter);
+    const Rect seen = painter.visibleArea();
+    const auto scenery = inSight(staticArray, seen);
+    const auto active = inSight(activeArray, seen);
+    const auto iceCreams = inSight(players, seen);
 
     // Floors let this snow show through where they are white; the world's own colour goes on beyond the grid.
     const Point end = Cell{tileGrid.gridWidth, tileGrid.gridHeight}.corner();

@@ -37,12 +37,16 @@ void Renderable::updateShadowAlpha() {
     shadowAlpha = Global::slide(shadowAlpha, shadowTarget, FADE_STEP);
 }
 
+const Surface& Renderable::stillLook() const {
+    if (!still) still = &level.stills.look(className(), keyed);
+    return *still;
+}
+
 void Renderable::render(const Painter& painter) const {
     if (!visible) return;
     const Painter here = painter.translated({x, y - altitude});
     if (!fast) return paint(here.colored(colorTransform, alpha));
-    if (!still) still = &level.stills.look(className(), keyed);
-    here.draw(*still);
+    here.draw(stillLook());
 }
 
 void Renderable::renderShadow(const Painter& painter) const {
@@ -50,6 +54,11 @@ void Renderable::renderShadow(const Painter& painter) const {
     const Painter here = painter.translated(position() + shadowLocal - shadowSize()).faded(shadowAlpha);
     if (shadowMC) shadowMC->paint(here);
     else here.draw(level.stills.shadow(*shadow));
+}
+
+void Renderable::prepareStills() const {
+    if (fast) stillLook();
+    if (shadow && !shadowMC) level.stills.shadow(*shadow);
 }
 
 }  // namespace gelatrix

@@ -63,6 +63,8 @@ public:
     // The painter's origin is that of the world.
     virtual void render(const Painter& painter) const;
     void renderShadow(const Painter& painter) const;
+    // Makes the shared bitmaps that drawing it needs, if they are not made yet.
+    void prepareStills() const;
     virtual int drawingRow() const { return Cell::containing(position()).y + aboveOtherObjectOnTile; }
 
     // What the rules ask of every occupant on every frame, without the cost of a dynamic_cast.
@@ -72,6 +74,8 @@ public:
     virtual Collectible* asFruit() { return nullptr; }
 
 private:
+    const Surface& stillLook() const;
+
     const Symbol* shadow = nullptr;
     double shadowAlpha = 1;
     double shadowTarget = 1;
