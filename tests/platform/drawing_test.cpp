@@ -28,6 +28,18 @@ TEST_F(Drawing, RepaintingWhatChangedGivesTheSamePictureAsRepaintingAll) {
     EXPECT_TRUE(kept.update(stage).empty());
 }
 
+TEST_F(Drawing, ALargeImageThatTurnsOnEveryOtherFrameCostsNothingOnTheFramesBetween) {
+    Clip& sails = stage.addChild(art.make("Swatches"));
+    sails.scaleX = sails.scaleY = 8;
+    Canvas canvas;
+    for (int frame = 0; frame < 8; ++frame) {
+        sails.rotation = 6 * (frame / 2);
+        EXPECT_EQ(canvas.update(stage).empty(), frame % 2 == 1) << frame;
+    }
+    for (int frame = 0; frame < 3; ++frame) canvas.update(stage);
+    EXPECT_TRUE(canvas.update(stage).empty()) << "once it holds still it is remade, and then drawn as it is";
+}
+
 TEST_F(Drawing, WhatLaterFillsHideLooksAsIfPaintedOver) {
     const Surface swatches = Surface::of(*art.make("Swatches"));
     const std::vector<std::function<void(const Painter&)>> strokes = {

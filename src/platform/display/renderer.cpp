@@ -2,10 +2,13 @@
 
 #include <cairo.h>
 
+#include <utility>
+
 namespace gelatrix {
 namespace {
 
-// Device pixels above which an image is remade only once it has held one look for two frames running.
+// Device pixels above which an image is remade only once it has held one look for three frames running: one that
+// changes on every other frame is then drawn as it is, and costs nothing on the frame between.
 constexpr double LARGE_IMAGE = 256 * 256;
 
 // Looks that differ by less than a pixel across the image are one look.
@@ -79,8 +82,11 @@ void Renderer::addImage(const SharedPixels& source, const Matrix& matrix, const 
     const Rect size = linear * source->area;
     if (linear != Matrix{} && size.width * size.height > LARGE_IMAGE) {
         largeLooks.push_back({source->version(), linear, color});
-        worthKeeping = size.width * size.height * 4 < LOOK_BUDGET / 2.0 &&
-                       std::ranges::find(shownLargeLooks, largeLooks.back()) != shownLargeLooks.end();
+        const auto held = [&](const std::vector<Look>& before) {
+            return std::ranges::find(before, largeLooks.back()) != before.end();
+        };
+        worthKeeping =
+            size.width * size.height * 4 < LOOK_BUDGET / 2.0 && held(shownLargeLooks) && held(olderLargeLooks);
     }
 
     const SharedPixels pixels = remade(source, worthKeeping ? linear : Matrix{}, color);
@@ -123,8 +129,7 @@ std::vector<Rect> Renderer::update(Pixels& target, Color background) {
     shownVersion = target.version();
     std::swap(shown, strokes);
     strokes.clear();
-    std::swap(shownLargeLooks, largeLooks);
-    largeLooks.clear();
+    olderLargeLooks = std::exchange(shownLargeLooks, std::exchange(largeLooks, {}));
     return region;
 }
 

@@ -61,6 +61,7 @@ private:
     std::uint64_t shownVersion = 0;
     std::vector<Look> largeLooks;
     std::vector<Look> shownLargeLooks;
+    std::vector<Look> olderLargeLooks;
 };
 
 }  // namespace gelatrix
