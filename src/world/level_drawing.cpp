@@ -43,7 +43,7 @@ std::vector<Renderable*> inSight(const auto& objects, const Rect& seen) {
 // The transition covers the screen while a level is built: time enough to make much of what its first frame will
 // draw, which would otherwise all fall on that frame.
 void Level::prepareStills() {
-    constexpr std::chrono::milliseconds BUDGET{4};
+    constexpr std::chrono::milliseconds BUDGET{5};
     const auto deadline = std::chrono::steady_clock::now() + BUDGET;
     const Rect seen{-viewOffset.x, -viewOffset.y, VIEW_SIZE, VIEW_SIZE};
     for (const auto& objects : {inSight(players, seen), inSight(activeArray, seen), inSight(staticArray, seen)}) {
