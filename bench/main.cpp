@@ -109,25 +109,32 @@ std::vector<FrameCost> costsOf(const std::string& tape) {
     return costs;
 }
 
-// Each frame counts with the better of two runs: a shared machine holds up a random one now and then.
+// Each frame counts with the best of three runs: a shared machine holds up a random one now and then, and the
+// processor time of a virtual machine's thread includes the time that its host gives to others.
 void DrawTape(benchmark::State& state) {
+    constexpr int RUNS = 3;
     for ([[maybe_unused]] auto run : state) {
-        const auto first = costsOf(tapeOf(state));
-        const auto second = costsOf(tapeOf(state));
+        std::vector<FrameCost> best = costsOf(tapeOf(state));
+        for (int i = 1; i < RUNS; ++i) {
+            const auto costs = costsOf(tapeOf(state));
+            for (std::size_t frame = 0; frame < best.size(); ++frame) {
+                best[frame].stepping = std::min(best[frame].stepping, costs[frame].stepping);
+                best[frame].drawing = std::min(best[frame].drawing, costs[frame].drawing);
+            }
+        }
         Milliseconds drawing{};
         // Building the level takes a frame of its own too.
-        Milliseconds slowest = std::min(first[0].stepping, second[0].stepping);
+        Milliseconds slowest = best[0].stepping;
         state.counters["slowest_frame"] = 0;
-        for (std::size_t frame = 1; frame < first.size(); ++frame) {
-            const auto drawn = std::min(first[frame].drawing, second[frame].drawing);
-            const auto whole = drawn + std::min(first[frame].stepping, second[frame].stepping);
-            drawing += drawn;
+        for (std::size_t frame = 1; frame < best.size(); ++frame) {
+            const auto whole = best[frame].drawing + best[frame].stepping;
+            drawing += best[frame].drawing;
             if (whole > slowest) state.counters["slowest_frame"] = static_cast<double>(frame);
             slowest = std::max(slowest, whole);
         }
-        state.SetIterationTime(drawing.count() / 1000 / static_cast<double>(first.size() - 1));
+        state.SetIterationTime(drawing.count() / 1000 / static_cast<double>(best.size() - 1));
         state.counters["slowest_ms"] = slowest.count();
-        state.counters["building_ms"] = std::min(first[0].stepping, second[0].stepping).count();
+        state.counters["building_ms"] = best[0].stepping.count();
     }
 }
 BENCHMARK(DrawTape)->Apply(onEveryTape)->Iterations(1)->UseManualTime();
