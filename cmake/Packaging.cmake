@@ -4,6 +4,12 @@ include(GNUInstallDirs)
 install(TARGETS gelatrix)
 install(FILES packaging/gelatrix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/gelatrix.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps)
+# The manual page, compressed as Debian's tools expect it.
+set(MANUAL ${CMAKE_BINARY_DIR}/gelatrix.6.gz)
+add_custom_command(OUTPUT ${MANUAL} COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/packaging/gelatrix.6 > ${MANUAL}
+                   DEPENDS ${PROJECT_SOURCE_DIR}/packaging/gelatrix.6 VERBATIM)
+add_custom_target(manual ALL DEPENDS ${MANUAL})
+install(FILES ${MANUAL} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 # Where Debian's tools and its users look for the licences.
 install(FILES packaging/NOTICES.md DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
 
