@@ -123,8 +123,7 @@ std::vector<Rect> Renderer::update(Pixels& target, Color background) {
     strokes.insert(strokes.begin(), {.box = target.area, .color = background});
     std::vector<Rect> region =
         target.version() == shownVersion ? cells(damage(), target.area) : std::vector{target.area};
-    const Rect bounds = Rect::around(region);
-    if (!bounds.empty()) play(target, region, strokes);
+    if (!region.empty()) play(target, region, strokes);
 
     shownVersion = target.version();
     std::swap(shown, strokes);
@@ -235,7 +234,9 @@ void Renderer::play(Pixels& target, const std::vector<Rect>& region, std::span<c
         for (const Rect& part : region) {
             if (const Rect inside = box.intersected(part); !inside.empty()) shown.push_back(inside);
         }
-        for (auto later = cover; later != covers.end() && !shown.empty(); ++later) shown = less(shown, later->second);
+        for (auto later = cover; later != covers.end() && !shown.empty(); ++later) {
+            if (!later->second.intersected(box).empty()) shown = less(shown, later->second);
+        }
         if (shown.empty()) continue;
 
         cairo_reset_clip(cairo);
