@@ -39,7 +39,6 @@ public:
 
     State state() const { return state_; }
     bool showsBreak() const { return currentLabel() == "Break" || currentLabel() == "QuickBreak"; }
-    bool isMelting() const { return state_ == State::Melt || state_ == State::QuickMelt; }
     // Goo ends every melt after one frame, yet each request still counts toward the block's end.
     bool hasBegunMelting() const { return meltTimer > 0; }
 

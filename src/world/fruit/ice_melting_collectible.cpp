@@ -21,15 +21,16 @@ bool IceMeltingCollectible::freeAtTile(const Tile& tile) const {
     return tile.isEmptyOrIce() && !tile.collectibleInside;
 }
 
-// Merely trying a cell melts its ice. A chilli held back by a fruit in the block tries it at every rest: a block that
-// is melting already melts on by itself, and one melt is heard once.
+// Merely trying a cell melts its ice, and hurries a slow melt. A chilli held back by a fruit in the block tries it at
+// every rest: a block that melts quickly already melts on by itself, and one melt is heard once.
 bool IceMeltingCollectible::canEnter(const Tile& target) {
     if (!target.isEmptyOrIce()) return false;
     if (IceTile* block = target.ice()) {
         aboveOtherObjectOnTile = true;
         moveSpeed = MELTING_SPEED;
-        if (!block->showsBreak() && !block->isMelting()) {
-            if (!block->hasBegunMelting()) level.effects.playSound("chilli_melt", 1.4);
+        if (!block->showsBreak() && block->state() != IceTile::State::QuickMelt) {
+            if (!block->hasBegunMelting() || block->state() == IceTile::State::Melt)
+                level.effects.playSound("chilli_melt", 1.4);
             block->quickMeltBlock();
         }
     }
