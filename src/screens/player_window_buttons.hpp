@@ -23,6 +23,8 @@ public:
     using SimpleButton::SimpleButton;
 
     void onClick() override;
+    // A press does nothing while the flavour is taken, so the pointer shows no hand over it then.
+    void showLock(bool locked) { handCursor = !locked; }
 
 private:
     void updateGraphic() override;

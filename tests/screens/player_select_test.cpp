@@ -93,6 +93,23 @@ TEST_F(PlayerSelect, TheFirstToGoKeepsAFlavourAndTheLastStartsTheWait) {
                                     "DeActive_Select_Player"));
 }
 
+TEST_F(PlayerSelect, GoShowsNoHandWhileItsFlavourIsTaken) {
+    run("down Space\ndown Q\nwait 1");
+    press(part(1, "arrowL"));
+    const auto handOver = [&](int slot) {
+        stage().movePointer(go(slot).toStage() * Point{});
+        return stage().showsHandCursor();
+    };
+    EXPECT_TRUE(handOver(1));
+    PlayerWindow::at(0)->clickGo();  // as a phone's Go would, with the pointer still there
+    EXPECT_FALSE(stage().showsHandCursor());
+    press(go(1));
+    EXPECT_EQ(go(1).currentLabel(), "up");
+
+    press(part(1, "arrowR"));
+    EXPECT_TRUE(handOver(1));
+}
+
 TEST_F(PlayerSelect, TwoFriendsReachALevelAsTheFlavoursThatTheyPicked) {
     hold(KeyCode::Space);
     hold(KeyCode::Q);
