@@ -105,9 +105,11 @@ TEST_F(PlayerSelect, GoShowsNoHandWhileItsFlavourIsTaken) {
     EXPECT_FALSE(stage().showsHandCursor());
     press(go(1));
     EXPECT_EQ(go(1).currentLabel(), "up");
+    EXPECT_FALSE(findIn(go(1), "_hand")) << "the button's own hand beckons still";
 
     press(part(1, "arrowR"));
     EXPECT_TRUE(handOver(1));
+    EXPECT_TRUE(findIn(go(1), "_hand"));
 }
 
 TEST_F(PlayerSelect, TwoFriendsReachALevelAsTheFlavoursThatTheyPicked) {
