@@ -22,7 +22,8 @@ public:
     // A malformed request gets 400 and changes nothing; 500 means that the file cannot be used.
     HttpReply answer(std::string_view origin, std::string_view path, std::string_view body);
 
-    // Answers all that `http` sends to LOCAL_ORIGIN.
+    // Answers all that `http` sends to LOCAL_ORIGIN, on a thread of its own, until this is gone. `http` must outlive
+    // this.
     void serveLocally(Http& http);
 
 private:
@@ -35,7 +36,8 @@ private:
     ServerDatabase database;
     Scrambler scrambler;
     std::string avatarToken;
-    ArtLibrary& art;
+    std::string icon;  // as a PNG, made here since the art is not to be touched off the game's thread
+    Listener serving;  // last, so that what is under way ends before the rest
 };
 
 }  // namespace gelatrix
