@@ -163,8 +163,10 @@ BENCHMARK(FirstFrame)->Args({27, 1})->Iterations(40)->UseManualTime()->Unit(benc
 
 // A level in which the player walks over the avatar gift to the one apple, and then a score submitted from its result
 // popup, against the stand-in services in the same process. Here the time is the time of the clock on the wall, since
-// waiting for the disk costs no processor time, and a frame is all that the game thread does for it: the clicks that
-// come before it, its step and its drawing. A frame asks when it, or a click before it, sends a request.
+// waiting for the disk costs no processor time, and a frame is all that the game thread does for it: the clicks
+// and the building of the level that come before it, its step and its drawing. A frame asks when it, or a click before
+// it, sends a request. The driver lets the stand-in answer before each frame; that wait is left out, as a window never
+// waits for it.
 struct GiftRun {
     std::vector<Milliseconds> frames;
     std::vector<bool> asks;
@@ -183,14 +185,19 @@ GiftRun giftAndSubmission() {
         game.picture();
         run.frames.push_back(Clock::now() - frameStart);
         run.asks.push_back(std::exchange(clickAsked, false) || game.platform().http.busy());
+        game.platform().http.awaitBackground();
         frameStart = Clock::now();
     };
-    const auto click = [&](std::string_view name) {
+    // Counts with the next frame.
+    const auto between = [&](const std::function<void()>& action) {
         const auto before = Clock::now();
-        game.click(name);
-        frameStart -= Clock::now() - before;
+        action();
+        const auto clicked = Clock::now();
         clickAsked |= game.platform().http.busy();
+        game.platform().http.awaitBackground();
+        frameStart = Clock::now() - (clicked - before);
     };
+    const auto click = [&](const char* name) { between([&] { game.click(name); }); };
     // Not runUntil, which delivers replies between frames as no window does.
     const auto until = [&](const std::function<bool()>& done, int limit, const char* what) {
         for (int frame = 0; !done(); ++frame) {
@@ -202,7 +209,7 @@ GiftRun giftAndSubmission() {
         until([&] { return game.field("screen") == screen; }, limit, "reached a screen");
     };
 
-    game.start(LevelDocument::parse(LEVEL));
+    between([&] { game.start(LevelDocument::parse(LEVEL)); });
     game.stage().pressKey(KeyCode::Right);
     until([&] { return game.level().won; }, 300, "won");
     game.stage().releaseKey(KeyCode::Right);
@@ -240,9 +247,15 @@ void GiftAndSubmission(benchmark::State& state) {
             state.counters[name + "_ms"] = best.frames[found].count();
             state.counters[name + "_frame"] = static_cast<double>(found + 1);
         };
-        slowest(0, best.submitted, "level");
+        // The first frame, with the building of the level, asks whether the gift is owned; the next that ask are
+        // those of the gift's unlock.
+        state.counters["first_ms"] = best.frames[0].count();
+        slowest(1, best.submitted, "gift");
         slowest(best.submitted, best.frames.size(), "submission");
         state.counters["asking"] = static_cast<double>(std::ranges::count(best.asks, true));
+        const auto slowestFrame = std::ranges::max_element(best.frames);
+        state.counters["slowest_ms"] = slowestFrame->count();
+        state.counters["slowest_frame"] = static_cast<double>(slowestFrame - best.frames.begin() + 1);
         state.SetIterationTime(std::ranges::max(best.frames).count() / 1000);
     }
 }
