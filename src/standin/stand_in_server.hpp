@@ -32,11 +32,14 @@ private:
     HttpReply isAvatarUnlocked(const Form& form);
     HttpReply unlockAvatar(const Form& form, std::string_view origin);
     bool namesTheAvatar(const Form& form) const;
+    // Touches the art only the first time, which for a server in the background is before it serves.
+    const std::string& makeIcon();
 
     ServerDatabase database;
     Scrambler scrambler;
     std::string avatarToken;
-    std::string icon;  // as a PNG, made here since the art is not to be touched off the game's thread
+    ArtLibrary& art;
+    std::string icon;  // as a PNG
     Listener serving;  // last, so that what is under way ends before the rest
 };
 
