@@ -8,6 +8,8 @@
 
 #include "driver/campaign.hpp"
 #include "game/brimora_game.hpp"
+#include "standin/server_database.hpp"
+#include "standin/stand_in_server.hpp"
 #include "world/flood.hpp"
 #include "world/level.hpp"
 
@@ -158,6 +160,106 @@ void FirstFrame(benchmark::State& state) {
     state.counters["slowest_ms"] = slowest.count();
 }
 BENCHMARK(FirstFrame)->Args({27, 1})->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A level in which the player walks over the avatar gift to the one apple, and then a score submitted from its result
+// popup, against the stand-in services in the same process. Here the time is the time of the clock on the wall, since
+// waiting for the disk costs no processor time, and a frame is all that the game thread does for it: the clicks
+// and the building of the level that come before it, its step and its drawing. A frame asks when it, or a click before
+// it, sends a request. The driver lets the stand-in answer before each frame; that wait is left out, as a window never
+// waits for it.
+struct GiftRun {
+    std::vector<Milliseconds> frames;
+    std::vector<bool> asks;
+    std::size_t submitted = 0;  // the first frame after the press on Submit
+};
+
+GiftRun giftAndSubmission() {
+    using Clock = std::chrono::steady_clock;
+    constexpr const char* LEVEL = R"(<level w="15" h="15"><t>0:225</t><i>1,1,1|avatar,2,1|apple,9,1</i></level>)";
+    Driver game;
+    game.picture();
+    GiftRun run;
+    auto frameStart = Clock::now();
+    bool clickAsked = false;
+    game.afterEachFrame = [&] {
+        game.picture();
+        run.frames.push_back(Clock::now() - frameStart);
+        run.asks.push_back(std::exchange(clickAsked, false) || game.platform().http.busy());
+        game.platform().http.awaitBackground();
+        frameStart = Clock::now();
+    };
+    // Counts with the next frame.
+    const auto between = [&](const std::function<void()>& action) {
+        const auto before = Clock::now();
+        action();
+        const auto clicked = Clock::now();
+        clickAsked |= game.platform().http.busy();
+        game.platform().http.awaitBackground();
+        frameStart = Clock::now() - (clicked - before);
+    };
+    const auto click = [&](const char* name) { between([&] { game.click(name); }); };
+    // Not runUntil, which delivers replies between frames as no window does.
+    const auto until = [&](const std::function<bool()>& done, int limit, const char* what) {
+        for (int frame = 0; !done(); ++frame) {
+            if (frame == limit) throw std::runtime_error(std::string("never ") + what);
+            game.wait();
+        }
+    };
+    const auto reach = [&](const std::string& screen, int limit) {
+        until([&] { return game.field("screen") == screen; }, limit, "reached a screen");
+    };
+
+    between([&] { game.start(LevelDocument::parse(LEVEL)); });
+    game.stage().pressKey(KeyCode::Right);
+    until([&] { return game.level().won; }, 300, "won");
+    game.stage().releaseKey(KeyCode::Right);
+    game.wait(120);
+    click("IngameSubmitScoreButton");
+    reach("submit_score", 100);
+    game.wait(30);
+    click("B");
+    click("O");
+    run.submitted = run.frames.size();
+    click("_submit_button");
+    reach("view_scores", 300);
+    game.wait(40);
+    if (!ServerDatabase(BrimoraGame::platform().stores.folder / StandInServer::FILE_NAME).hasAvatar("95"))
+        throw std::runtime_error("the gift was not taken");
+    return run;
+}
+
+// Each frame counts with the best of three runs, as in DrawTape.
+void GiftAndSubmission(benchmark::State& state) {
+    constexpr int RUNS = 3;
+    for ([[maybe_unused]] auto iteration : state) {
+        GiftRun best = giftAndSubmission();
+        for (int i = 1; i < RUNS; ++i) {
+            const GiftRun run = giftAndSubmission();
+            if (run.asks != best.asks) throw std::runtime_error("the runs asked on different frames");
+            for (std::size_t frame = 0; frame < best.frames.size(); ++frame)
+                best.frames[frame] = std::min(best.frames[frame], run.frames[frame]);
+        }
+        const auto slowest = [&](std::size_t from, std::size_t to, const std::string& name) {
+            std::size_t found = from;
+            for (std::size_t frame = from; frame < to; ++frame) {
+                if (best.asks[frame] && (!best.asks[found] || best.frames[frame] > best.frames[found])) found = frame;
+            }
+            state.counters[name + "_ms"] = best.frames[found].count();
+            state.counters[name + "_frame"] = static_cast<double>(found + 1);
+        };
+        // The first frame, with the building of the level, asks whether the gift is owned; the next that ask are
+        // those of the gift's unlock.
+        state.counters["first_ms"] = best.frames[0].count();
+        slowest(1, best.submitted, "gift");
+        slowest(best.submitted, best.frames.size(), "submission");
+        state.counters["asking"] = static_cast<double>(std::ranges::count(best.asks, true));
+        const auto slowestFrame = std::ranges::max_element(best.frames);
+        state.counters["slowest_ms"] = slowestFrame->count();
+        state.counters["slowest_frame"] = static_cast<double>(slowestFrame - best.frames.begin() + 1);
+        state.SetIterationTime(std::ranges::max(best.frames).count() / 1000);
+    }
+}
+BENCHMARK(GiftAndSubmission)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void ReplayTape(benchmark::State& state) {
     Driver game;

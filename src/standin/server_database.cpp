@@ -14,6 +14,9 @@ constexpr const char* SCHEMA = R"(
     COMMIT;
 )";
 
+// How long a write waits for another program that holds the file, as long as a request to a real server may take.
+constexpr int LONGEST_WAIT_MS = 10'000;
+
 void expect(int wanted, int result) {
     if (result != wanted) throw std::runtime_error(sqlite3_errstr(result));
 }
@@ -29,6 +32,7 @@ void ServerDatabase::open() {
     const int result = sqlite3_open(file.c_str(), &handle);
     Connection opened(handle, sqlite3_close);
     expect(SQLITE_OK, result);
+    expect(SQLITE_OK, sqlite3_busy_timeout(handle, LONGEST_WAIT_MS));
     expect(SQLITE_OK, sqlite3_exec(handle, SCHEMA, nullptr, nullptr, nullptr));
     connection = std::move(opened);
 }

@@ -11,7 +11,8 @@ struct sqlite3;
 namespace gelatrix {
 
 // The stand-in server's SQLite file, which is opened, or made, by the first operation. Whatever fails throws, and
-// whatever is written is on the disk when the operation returns.
+// whatever is written is on the disk when the operation returns. An operation waits a while for another program that
+// holds the file.
 class ServerDatabase {
 public:
     struct Entry {

@@ -37,7 +37,8 @@ StandInServer::StandInServer(std::filesystem::path file, Scrambler scrambler, st
     : database(std::move(file)), scrambler(std::move(scrambler)), avatarToken(std::move(avatarToken)), art(art) {}
 
 void StandInServer::serveLocally(Http& http) {
-    http.serveLocally(std::string(LOCAL_ORIGIN) + '/', [this](const HttpRequest& request) {
+    makeIcon();
+    serving = http.serveInBackground(std::string(LOCAL_ORIGIN) + '/', [this](const HttpRequest& request) {
         constexpr std::string_view ORIGIN = LOCAL_ORIGIN;
         return answer(ORIGIN, request.url.substr(ORIGIN.size()), request.form.value_or(Form{}).encode());
     });
@@ -50,7 +51,7 @@ HttpReply StandInServer::answer(std::string_view origin, std::string_view path, 
     if (path == Ticker::URL_CHECK_LOGIN) return {OK, "status:1|username:Player"};
     if (path == Ticker::URL_IS_AVATAR_UNLOCKED) return isAvatarUnlocked(form);
     if (path == Ticker::URL_UNLOCK_AVATAR) return unlockAvatar(form, origin);
-    if (path == ICON_PATH) return {OK, Surface::of(*art.make("AvatarIcon")).encodePng(1)};
+    if (path == ICON_PATH) return {OK, makeIcon()};
     return {NOT_FOUND};
 } catch (const std::runtime_error& error) {
     warn(fmt::format("the file of scores and avatars cannot be used: {}", error.what()));
@@ -91,6 +92,11 @@ HttpReply StandInServer::retrieveScores(const Form& form) {
     }
     page += fmt::format("{:d}|{:d}", entries.size() > LINES_PER_PAGE, *first > 1);
     return {OK, Form{{{"result", page}}}.encode()};
+}
+
+const std::string& StandInServer::makeIcon() {
+    if (icon.empty()) icon = Surface::of(*art.make("AvatarIcon")).encodePng(1);
+    return icon;
 }
 
 bool StandInServer::namesTheAvatar(const Form& form) const {

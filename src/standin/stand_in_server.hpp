@@ -22,7 +22,8 @@ public:
     // A malformed request gets 400 and changes nothing; 500 means that the file cannot be used.
     HttpReply answer(std::string_view origin, std::string_view path, std::string_view body);
 
-    // Answers all that `http` sends to LOCAL_ORIGIN.
+    // Answers all that `http` sends to LOCAL_ORIGIN, on a thread of its own, until this is gone. `http` must outlive
+    // this.
     void serveLocally(Http& http);
 
 private:
@@ -31,11 +32,15 @@ private:
     HttpReply isAvatarUnlocked(const Form& form);
     HttpReply unlockAvatar(const Form& form, std::string_view origin);
     bool namesTheAvatar(const Form& form) const;
+    // Touches the art only the first time, which for a server in the background is before it serves.
+    const std::string& makeIcon();
 
     ServerDatabase database;
     Scrambler scrambler;
     std::string avatarToken;
     ArtLibrary& art;
+    std::string icon;  // as a PNG
+    Listener serving;  // last, so that what is under way ends before the rest
 };
 
 }  // namespace gelatrix

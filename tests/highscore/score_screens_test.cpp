@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sqlite3.h>
+
 #include <future>
 
 #include "game/score.hpp"
@@ -66,6 +68,52 @@ TEST(HighScores, AScoreIsOnTheBoardAfterARestart) {
     game.settle();
     EXPECT_THAT(game.lines(), ElementsAre("1. N 1500"));
     EXPECT_FALSE(game.findVisible("_notice"));
+}
+
+// Another program that holds the stand-in's file.
+struct Holder {
+    explicit Holder(const std::filesystem::path& file) {
+        ServerDatabase(file).scores(1, 1);
+        EXPECT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(connection, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~Holder() { sqlite3_close(connection); }
+    void let() { EXPECT_EQ(sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK); }
+
+    sqlite3* connection = nullptr;
+};
+
+TEST(HighScores, FramesGoOnWhileTheScoreWaitsForTheFile) {
+    const ScratchFolder saves;
+    Holder holder(saves.path / StandInServer::FILE_NAME);
+    Scores game({.saveFolder = saves.path});
+    game.submit(1500, "N");
+    // Straight through the host, since the driver's frames wait for the stand-in.
+    for (int frame = 0; frame < 30; ++frame) game.host.step(game.platform());
+    EXPECT_EQ(game.screen(), "submit_score");
+    EXPECT_TRUE(game.platform().http.busy());
+
+    holder.let();
+    game.settle();
+    EXPECT_EQ(game.screen(), "view_scores");
+    game.wait(20);
+    EXPECT_THAT(game.lines(), ElementsAre("1. N 1500"));
+}
+
+TEST(HighScores, AScoreThatWaitsForTheFileAsTheGameEndsIsKept) {
+    const ScratchFolder saves;
+    Holder holder(saves.path / StandInServer::FILE_NAME);
+    {
+        Scores game({.saveFolder = saves.path});
+        game.submit(1500, "N");
+        const std::jthread letting([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            holder.let();
+        });
+    }
+    const auto entries = ServerDatabase(saves.path / StandInServer::FILE_NAME).scores(1, 10);
+    ASSERT_EQ(entries.size(), 1U);
+    EXPECT_EQ(entries[0].name, "n");
 }
 
 TEST(HighScores, TwentyFiveScoresMakeThreePages) {

@@ -85,6 +85,9 @@ Level& Driver::level() {
 
 void Driver::wait(int frames) {
     for (int i = 0; i < frames; ++i) {
+        // On the simulated clock the services in this process answer within a frame, so that a run goes the same way
+        // however long the disk takes.
+        platform().http.awaitBackground();
         host.step(platform());
         if (afterEachFrame) afterEachFrame();
     }

@@ -33,6 +33,7 @@ public:
     // Throws if no level is running.
     Level& level();
 
+    // Runs frames. What the services in this process were asked before a frame is answered in it.
     void wait(int frames = 1);
     std::function<void()> afterEachFrame;
     // Runs frames until `done`, at most `limit` of them, and lets real time pass while a request is under way.

@@ -3,8 +3,104 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace gelatrix {
+
+// The thread on which the services in the background answer, in the order of the requests.
+class Http::Background {
+public:
+    struct Answer {
+        HttpReply reply;
+        bool ready = false;
+    };
+
+    Background() : thread([this] { answerAll(); }) {}
+
+    // Answers what is queued, then ends.
+    ~Background() {
+        {
+            const std::scoped_lock lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        thread.join();
+    }
+
+    std::shared_ptr<Answer> ask(Service& service, HttpRequest request) {
+        auto answer = std::make_shared<Answer>();
+        {
+            const std::scoped_lock lock(mutex);
+            queue.push_back({&service, std::move(request), answer});
+        }
+        changed.notify_all();
+        return answer;
+    }
+
+    // Moves the answers that are ready into their transfers.
+    void collect(std::list<Transfer>& transfers);
+    bool anyReady(const std::list<Transfer>& transfers) {
+        const std::scoped_lock lock(mutex);
+        return readyIn(transfers);
+    }
+    void waitForAnswer(const std::list<Transfer>& transfers, std::chrono::milliseconds longest) {
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, longest, [&] { return readyIn(transfers); });
+    }
+    void waitUntilIdle() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return queue.empty() && !answering; });
+    }
+    // A curl_multi_poll on it returns when an answer is ready.
+    void wake(CURLM* multi) {
+        const std::scoped_lock lock(mutex);
+        waking = multi;
+    }
+
+private:
+    struct Job {
+        Service* service;
+        HttpRequest request;
+        std::shared_ptr<Answer> answer;
+    };
+
+    static bool readyIn(const std::list<Transfer>& transfers);
+
+    void answerAll() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            changed.wait(lock, [&] { return stopping || !queue.empty(); });
+            if (queue.empty()) return;
+            const Job job = std::move(queue.front());
+            queue.pop_front();
+            answering = true;
+            lock.unlock();
+            HttpReply reply;
+            try {
+                reply = (*job.service)(job.request);
+            } catch (...) {
+                reply = {};  // as a server that falls over gives no answer
+            }
+            lock.lock();
+            job.answer->reply = std::move(reply);
+            job.answer->ready = true;
+            answering = false;
+            if (waking) curl_multi_wakeup(waking);
+            changed.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Job> queue;
+    bool answering = false;
+    bool stopping = false;
+    CURLM* waking = nullptr;
+    std::thread thread;  // last, so that it starts with all the rest made
+};
 
 struct Http::Transfer {
     HttpRequest request;
@@ -13,6 +109,7 @@ struct Http::Transfer {
     bool done = false;
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
+    std::shared_ptr<Background::Answer> answer;  // from a service in the background, until it is collected
 
     ~Transfer() {
         if (!easy) return;
@@ -35,6 +132,21 @@ struct Http::Transfer {
     }
 };
 
+void Http::Background::collect(std::list<Transfer>& transfers) {
+    const std::scoped_lock lock(mutex);
+    for (Transfer& transfer : transfers) {
+        if (!transfer.answer || !transfer.answer->ready) continue;
+        transfer.reply = std::move(transfer.answer->reply);
+        transfer.done = true;
+        transfer.answer.reset();
+    }
+}
+
+bool Http::Background::readyIn(const std::list<Transfer>& transfers) {
+    return std::ranges::any_of(transfers,
+                               [](const Transfer& transfer) { return transfer.answer && transfer.answer->ready; });
+}
+
 Http::Http() : curl(nullptr, [](void* multi) { curl_multi_cleanup(multi); }) {}
 
 Http::~Http() = default;
@@ -49,7 +161,27 @@ Listener Http::send(HttpRequest request, Receiver receiver) {
 }
 
 void Http::serveLocally(std::string origin, Service service) {
-    localServices.emplace_back(std::move(origin), std::move(service));
+    auto owned = std::make_shared<Service>(std::move(service));
+    Service* answering = owned.get();
+    localServices.push_back({std::move(origin), std::move(owned), answering});
+}
+
+Listener Http::serveInBackground(std::string origin, Service service) {
+    if (!background) {
+        background = std::make_unique<Background>();
+        if (curl) background->wake(curl.get());
+    }
+    const std::shared_ptr<Service> owned(new Service(std::move(service)), [this](Service* ended) {
+        std::erase_if(localServices, [&](const LocalService& entry) { return entry.answering == ended; });
+        background->waitUntilIdle();
+        delete ended;
+    });
+    localServices.push_back({std::move(origin), nullptr, owned.get()});
+    return Listener{owned};
+}
+
+void Http::awaitBackground() {
+    if (background) background->waitUntilIdle();
 }
 
 void Http::start(Transfer& transfer) {
@@ -57,12 +189,19 @@ void Http::start(Transfer& transfer) {
 
     const HttpRequest& request = transfer.request;
     const auto local =
-        std::ranges::find_if(localServices, [&](auto& entry) { return request.url.starts_with(entry.first); });
+        std::ranges::find_if(localServices, [&](auto& entry) { return request.url.starts_with(entry.origin); });
+    if (local != localServices.end() && !local->service) {
+        transfer.answer = background->ask(*local->answering, request);
+        return;
+    }
     transfer.done = local != localServices.end() || !isWebAddress(request.url);
-    if (local != localServices.end()) transfer.reply = local->second(request);
+    if (local != localServices.end()) transfer.reply = (*local->service)(request);
     if (transfer.done) return;
 
-    if (!curl) curl.reset(curl_multi_init());
+    if (!curl) {
+        curl.reset(curl_multi_init());
+        if (background) background->wake(curl.get());
+    }
     transfer.multi = curl.get();
     CURL* easy = transfer.easy = curl_easy_init();
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
@@ -81,6 +220,7 @@ void Http::start(Transfer& transfer) {
 
 void Http::poll() {
     if (transfers.empty()) return;
+    if (background) background->collect(transfers);
     if (curl) {
         int count = 0;
         curl_multi_perform(curl.get(), &count);
@@ -102,8 +242,14 @@ void Http::poll() {
 }
 
 void Http::wait(std::chrono::milliseconds longest) {
-    if (!curl || transfers.empty() || std::ranges::any_of(transfers, &Transfer::done)) return;
-    curl_multi_poll(curl.get(), nullptr, 0, static_cast<int>(longest.count()), nullptr);
+    if (transfers.empty() || std::ranges::any_of(transfers, &Transfer::done)) return;
+    if (background && background->anyReady(transfers)) return;
+    // The thread in the background wakes a poll of curl when it has an answer.
+    if (std::ranges::any_of(transfers, [](const Transfer& transfer) { return transfer.easy != nullptr; })) {
+        curl_multi_poll(curl.get(), nullptr, 0, static_cast<int>(longest.count()), nullptr);
+    } else if (background) {
+        background->waitForAnswer(transfers, longest);
+    }
 }
 
 }  // namespace gelatrix
