@@ -63,6 +63,9 @@ TEST(Worm, KeptFromThePlayersItSettlesForIceAndLaterForAir) {
         EXPECT_LT(frames, patience + 70);
         EXPECT_EQ(game.count<IceTile>(), std::max(0, blocks - 1));
         EXPECT_FALSE(game.player().dead);
+        // Back on the surface it holds its cell, even before it takes a step, so that no ray lays ice over it.
+        game.framesUntil([&] { return game.worm.altitude == 0; });
+        EXPECT_EQ(game.tile(game.worm.cell.x, game.worm.cell.y).itemInside, &game.worm);
     }
 }
 

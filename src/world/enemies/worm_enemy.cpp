@@ -120,6 +120,8 @@ void WormEnemy::surface() {
     state = State::Crawling;
     altitude = 0;
     above = false;
+    // On the ground a walker holds its cell, not only once it steps on; else a ray could lay ice over it.
+    claimTile();
 }
 
 bool WormEnemy::isBelowPlayer(const Player& player) const {
