@@ -86,6 +86,7 @@ Level& Driver::level() {
 void Driver::wait(int frames) {
     for (int i = 0; i < frames; ++i) {
         host.step(platform());
+        if (rules) rules->checkOrThrow();
         if (afterEachFrame) afterEachFrame();
     }
 }

@@ -3,6 +3,7 @@
 #include <iosfwd>
 
 #include "app/application.hpp"
+#include "driver/rule_checker.hpp"
 #include "driver/scratch_folder.hpp"
 #include "platform/display/canvas.hpp"
 #include "platform/host/headless_host.hpp"
@@ -35,6 +36,8 @@ public:
 
     void wait(int frames = 1);
     std::function<void()> afterEachFrame;
+    // From now on, each frame is looked at for a breach of the rules, which throws (see RuleChecker).
+    void checkRules() { rules.emplace(); }
     // Runs frames until `done`, at most `limit` of them, and lets real time pass while a request is under way.
     bool runUntil(const std::function<bool()>& done, int limit);
 
@@ -70,6 +73,7 @@ private:
 
     Canvas canvas;
     std::optional<LevelDocument> levelOfTheSettings;
+    std::optional<RuleChecker> rules;
     std::vector<Listener> hearing;
 };
 

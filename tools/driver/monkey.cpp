@@ -89,6 +89,7 @@ void clearAWave() {
 
 std::map<std::string, int> runMonkey(Driver& game, int frames, std::uint64_t seed) {
     Monkey monkey(game, seed);
+    game.checkRules();
     std::map<std::string, int> framesOnScreen;
     for (int frame = 0; frame < frames; ++frame) {
         monkey.meddle();

@@ -8,7 +8,7 @@
 namespace gelatrix {
 
 // Presses random keys, clicks and touches anywhere, takes the focus away and jumps into random levels.
-// Returns the frames that it spent on each screen.
+// Every frame is checked against the rules (see RuleChecker). Returns the frames that it spent on each screen.
 std::map<std::string, int> runMonkey(Driver& game, int frames, std::uint64_t seed);
 
 // Only the keys of the two players, for a level that is already running.
