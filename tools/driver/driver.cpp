@@ -86,7 +86,12 @@ Level& Driver::level() {
 void Driver::wait(int frames) {
     for (int i = 0; i < frames; ++i) {
         host.step(platform());
-        if (rules) rules->checkOrThrow();
+        if (!rules) {
+        } else if (!breachFound) {
+            rules->checkOrThrow();
+        } else if (const auto found = rules->check()) {
+            breachFound(*found);
+        }
         if (afterEachFrame) afterEachFrame();
     }
 }

@@ -36,8 +36,12 @@ public:
 
     void wait(int frames = 1);
     std::function<void()> afterEachFrame;
-    // From now on, each frame is looked at for a breach of the rules, which throws (see RuleChecker).
-    void checkRules() { rules.emplace(); }
+    // From now on, each frame is looked at for a breach of the rules (see RuleChecker), which is handed to `onBreach`,
+    // or else thrown.
+    void checkRules(std::function<void(const std::string&)> onBreach = {}) {
+        rules.emplace();
+        breachFound = std::move(onBreach);
+    }
     // Runs frames until `done`, at most `limit` of them, and lets real time pass while a request is under way.
     bool runUntil(const std::function<bool()>& done, int limit);
 
@@ -74,6 +78,7 @@ private:
     Canvas canvas;
     std::optional<LevelDocument> levelOfTheSettings;
     std::optional<RuleChecker> rules;
+    std::function<void(const std::string&)> breachFound;
     std::vector<Listener> hearing;
 };
 
