@@ -139,6 +139,7 @@ std::optional<std::string> RuleChecker::check() {
     if (!running) return std::nullopt;
     levelNumber = Controller::instance().selectedLevel;
     levelFrame = running->frameNumber;
+    creatures = creaturesOf(*running);
 
     using Check = std::optional<std::string> (RuleChecker::*)(Level&);
     for (const Check each : {&RuleChecker::checkClaims, &RuleChecker::checkWalkers, &RuleChecker::checkIce}) {
@@ -151,8 +152,8 @@ void RuleChecker::checkOrThrow() {
     if (auto found = check()) throw RuleBreach(*found);
 }
 
-std::optional<std::string> RuleChecker::checkWalkers(Level& running) {
-    for (Renderable* creature : creaturesOf(running)) {
+std::optional<std::string> RuleChecker::checkWalkers(Level&) {
+    for (Renderable* creature : creatures) {
         if (!isOnARowOrAColumn(*creature, !creature->asWalker()) && !mayLeaveItsLines(*creature))
             return breach(*creature, "is off its row and its column");
     }
@@ -165,7 +166,7 @@ std::optional<std::string> RuleChecker::checkIce(Level& running) {
         if (IceTile* block = object->asIce(); block && !block->dead) blocks[{block->cell.x, block->cell.y}] = block;
     }
     std::map<const Renderable*, Cell> cellsNow;
-    for (Renderable* creature : creaturesOf(running)) {
+    for (Renderable* creature : creatures) {
         cellsNow[creature] = creature->cell;
         if (creature->altitude != 0) continue;
         const auto there = blocks.find({creature->cell.x, creature->cell.y});
@@ -190,17 +191,17 @@ std::optional<std::string> RuleChecker::checkIce(Level& running) {
 // The level releases each frame what a walker left behind, and a dying block frees its cell, so after a frame no
 // occupant is dead, gone from the level, or elsewhere; and a living block that no walker shares is its cell's occupant.
 std::optional<std::string> RuleChecker::checkClaims(Level& running) {
-    std::set<const Renderable*> living;
+    std::vector<const Renderable*> living(creatures.begin(), creatures.end());
     for (const auto* list : {&running.activeArray, &running.staticArray}) {
-        for (const auto& object : *list) living.insert(object.get());
+        for (const auto& object : *list) living.push_back(object.get());
     }
-    for (Renderable* creature : creaturesOf(running)) living.insert(creature);
+    std::ranges::sort(living);
 
     for (Tile& tile : running.tileGrid.list) {
         Renderable* occupant = tile.itemInside;
         if (!occupant) continue;
         const std::string where = fmt::format("holds cell ({}, {})", tile.cell.x, tile.cell.y);
-        if (!living.contains(occupant))
+        if (!std::ranges::binary_search(living, occupant))
             return fmt::format(
                 "frame {} (level {}, its frame {}): cell ({}, {}) names an object that is not in the "
                 "level",

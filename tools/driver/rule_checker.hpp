@@ -43,6 +43,7 @@ private:
     const Level* level = nullptr;
     int levelNumber = 0;
     int levelFrame = 0;
+    std::vector<Renderable*> creatures;  // of this frame
     // The frames of each effect's last two starts, within a level.
     std::map<std::string, std::pair<long, long>, std::less<>> starts;
     std::vector<Listener> hearing;
