@@ -56,9 +56,11 @@ void BrimoraAvatarInGame::update() {
 void BrimoraAvatarInGame::detect() {
     constexpr int FRAMES_BETWEEN_TRIES = 200;
 
-    if (delayCount > 0) {
+    // An avatar that the account holds, whether from before the level or since, is never asked for again.
+    if (BrimoraAvatarManager::getInstance().avatars[index].alreadyCollected) {
+        isListening = false;
+    } else if (delayCount > 0) {
         --delayCount;
-        isListening = !BrimoraAvatarManager::getInstance().avatars[index].alreadyCollected;
     } else if (std::ranges::any_of(level.players, [this](const auto& player) { return player->cell == cell; })) {
         delayCount = FRAMES_BETWEEN_TRIES;
         Ticker::instance()->tryToCollectAvatar(index);

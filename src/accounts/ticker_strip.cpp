@@ -101,13 +101,12 @@ void TickerStrip::step() {
     if (phase == Phase::SlidingIn) {
         y = std::min(std::ceil(0.8 * y + 0.2 * depth), depth);
         if (y == depth) phase = Phase::InFrame;
-    } else if (readTime > 0) {
-        --readTime;
-    } else if (phase == Phase::InFrame) {
-        slideOut();
-    } else {
-        finishAlert();
+        return;  // the hold starts on the next frame
     }
+    // The hold, the way up and the end follow on from each other within the frame.
+    if (readTime > 0) --readTime;
+    if (readTime == 0 && phase == Phase::InFrame) slideOut();
+    if (phase == Phase::Complete) finishAlert();
 }
 
 void TickerStrip::slideOut() {

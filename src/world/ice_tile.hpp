@@ -39,6 +39,8 @@ public:
 
     State state() const { return state_; }
     bool showsBreak() const { return currentLabel() == "Break" || currentLabel() == "QuickBreak"; }
+    // Goo ends every melt after one frame, yet each request still counts toward the block's end.
+    bool hasBegunMelting() const { return meltTimer > 0; }
 
     void shine();
     void wobble(Direction push);

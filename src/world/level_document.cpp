@@ -162,8 +162,19 @@ private:
         for (text = trimmed(text); !text.empty();) {
             std::string_view entry = takeUpTo('|', text);
             const std::string_view code = takeUpTo(',', entry);
-            if (const auto place = cell(entry)) level.items.push_back({std::string(code), *place});
+            if (const auto place = itemCell(code, entry)) level.items.push_back({std::string(code), *place});
         }
+    }
+
+    // An item off the grid is dropped, but for two: the mothership, which has a place of its own whatever its entry
+    // says, and the border's far corner, which may lie beyond the grid (by no more than a level's largest side).
+    std::optional<Cell> itemCell(std::string_view code, std::string_view text) const {
+        if (code == "mothership") return cell(text).value_or(Cell{});
+        if (code != "border_br") return cell(text);
+        const int x = wholeNumber(takeUpTo(',', text)).value_or(-1);
+        const int y = wholeNumber(takeUpTo(',', text)).value_or(-1);
+        if (x < 0 || y < 0) return std::nullopt;
+        return Cell{std::min(x, LevelDocument::MAX_SIDE), std::min(y, LevelDocument::MAX_SIDE)};
     }
 
     // [X,Y] with ">" between.

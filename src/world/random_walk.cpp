@@ -21,7 +21,10 @@ Direction RandomWalk::decide(Direction facing, Random& random, const std::functi
     }
 
     if (!isFree(ahead)) {
-        if (leftFree && rightFree) facing = takeChance() ? left : right;
+        const auto leftAtRandom = [&] {
+            return blockedChoice == Choice::LeftOnHighDraw ? takeChance() : random.below(2) == 0;
+        };
+        if (leftFree && rightFree) facing = leftAtRandom() ? left : right;
         else facing = leftFree ? left : rightFree ? right : reverseOf(ahead);
     }
 

@@ -11,10 +11,17 @@ namespace gelatrix {
 // random every 5 to 14 decisions, and back only out of a dead end.
 class RandomWalk {
 public:
+    // How a wanderer that is blocked ahead, with both sides open, picks a side: an enemy goes left on a draw of one
+    // half or more, a fruit on a draw below one half.
+    enum class Choice { LeftOnHighDraw, LeftOnLowDraw };
+
+    explicit RandomWalk(Choice blockedChoice = Choice::LeftOnHighDraw) : blockedChoice(blockedChoice) {}
+
     // The next facing of a wanderer, given which of its neighbouring cells count as free.
     Direction decide(Direction facing, Random& random, const std::function<bool(Direction)>& isFree);
 
 private:
+    Choice blockedChoice;
     bool leftTileHit = false;
     bool rightTileHit = false;
     int randomTurnTimer = 0;

@@ -49,6 +49,12 @@ void Renderable::render(const Painter& painter) const {
     here.draw(stillLook());
 }
 
+void Renderable::renderExtra2(const Painter& painter, const DisplayObject& object) const {
+    if (!object.visible || object.alpha <= 0) return;
+    const Point half{std::floor(level.viewOffset.x / 2), std::floor(level.viewOffset.y / 2)};
+    object.paint(painter.translated({-level.viewOffset.x, -level.viewOffset.y}).posed(object).translated(half));
+}
+
 void Renderable::renderShadow(const Painter& painter) const {
     if (!shadow || !visible || shadowAlpha <= 0) return;
     const Painter here = painter.translated(position() + shadowLocal - shadowSize()).faded(shadowAlpha);

@@ -62,6 +62,9 @@ public:
 
     // The painter's origin is that of the world.
     virtual void render(const Painter& painter) const;
+    // Draws something that drifts by the view, as a duck's feathers do: moved from the view's corner by half the
+    // world's offset in it, rounded down, and then posed, so that its own scale applies to that half offset too.
+    void renderExtra2(const Painter& painter, const DisplayObject& object) const;
     void renderShadow(const Painter& painter) const;
     // Makes the shared bitmaps that drawing it needs, if they are not made yet.
     void prepareStills() const;

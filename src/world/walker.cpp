@@ -1,5 +1,7 @@
 #include "world/walker.hpp"
 
+#include <algorithm>
+
 #include "world/floors/telepad.hpp"
 #include "world/level.hpp"
 #include "world/player/player.hpp"
@@ -54,7 +56,13 @@ void Walker::walkOutOfWall(Direction direction) {
 void Walker::movement() {
     if (!isMoving()) return;
     lastDirection = moveDirection;
-    if (!slideTowards(x, y, cell.anchor(), moveDirection, moveSpeed * speedFactor)) return;
+    const Point anchor = cell.anchor();
+    const double distance = moveSpeed * speedFactor;
+    // A shove can turn it part-way through a step; it makes up the offset across its way as it goes.
+    double& across = isHorizontal(moveDirection) ? y : x;
+    const double line = isHorizontal(moveDirection) ? anchor.y : anchor.x;
+    across = across < line ? std::min(across + distance, line) : std::max(across - distance, line);
+    if (!slideTowards(x, y, anchor, moveDirection, distance) || across != line) return;
     moveDirection = Direction::None;
     stepped();
 }

@@ -21,6 +21,8 @@ public:
     int walkedOutTimer = 0;                     // set to 1 when it is shoved
 
     bool isMoving() const { return moveDirection != Direction::None; }
+    // Where every step ends.
+    bool isOnAnchor() const { return position() == cell.anchor(); }
 
     virtual bool checkWalkable(Direction direction);
     // Starts a step without asking whether it may; no step leaves the grid.

@@ -68,6 +68,26 @@ TEST_F(Gift, ShakesWhenRefusedAndIsTriedAgainLater) {
     EXPECT_THAT(service.asked, ElementsAre(query, query, "unlock_avatar.php?hash=abc&avatarid=95", query));
 }
 
+TEST_F(Gift, AsksNoMoreOnceTheAccountHoldsIt) {
+    const std::string login = "check_login.php?";
+    const std::string query = "is_avatar_unlocked.php?hash=abc&avatarid=95";
+    const std::string unlock = "unlock_avatar.php?hash=abc&avatarid=95";
+    const std::vector<std::string> granted{login, query, query, unlock};
+    for (const auto& [queries, asked] : {std::pair{std::deque<std::string>{"status:1"}, std::vector{login, query}},
+                                         {{"status:0", "status:0"}, granted}}) {
+        service.asked.clear();
+        begin();
+        service.replies["check_login.php"] = {"status:1|username:Ann"};
+        service.replies["is_avatar_unlocked.php"] = queries;
+        service.replies["unlock_avatar.php"] = {"status:1|message:it is yours"};
+        Controller::restartLevel();  // now with the service to answer at its start
+        stepOn();
+        game->wait(450);
+        EXPECT_FALSE(gift().visible);
+        EXPECT_EQ(service.asked, asked);
+    }
+}
+
 TEST_F(Gift, AReplyForALevelThatIsGoneIsIgnored) {
     begin();
     service.replies["unlock_avatar.php"] = {"status:1|message:too late"};

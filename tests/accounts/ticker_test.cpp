@@ -39,11 +39,33 @@ TEST_F(TickerTest, SizeAndHoldFollowTheLength) {
         EXPECT_EQ(ticker.currentLabel(), size);
         slideIn();
         const double depth = ticker.y;
-        game.wait(60 + 2 * length);
+        game.wait(60 + 2 * length - 1);
         EXPECT_EQ(ticker.y, depth);
         game.wait();
         EXPECT_LT(ticker.y, depth);
         ASSERT_TRUE(game.runUntil([&] { return ticker.message().empty(); }, 40));
+    }
+}
+
+// From the alert: the frame on which the strip is fully down, the first on which it is on its way up again (for 20
+// characters, a hold of 100 frames), and the one on which it is gone.
+TEST_F(TickerTest, SlidesInHoldsAndSlidesOutOnTime) {
+    const double depth = std::floor(ticker.height());
+    ASSERT_EQ(depth, 53) << "the frames below are for a strip of this height";
+    for (const auto& [length, down, leaving, gone] : {std::tuple{20, 13, 113, 138}, {50, 13, 173, 198}}) {
+        ticker.alert(std::string(length, 'a'));
+        int frame = 0;
+        int firstDown = 0;
+        int firstLeaving = 0;
+        while (!ticker.message().empty() && frame < 400) {
+            game.wait();
+            ++frame;
+            if (!firstDown && ticker.y == depth) firstDown = frame;
+            if (firstDown && !firstLeaving && ticker.y < depth) firstLeaving = frame;
+        }
+        EXPECT_EQ(std::tuple(firstDown, firstLeaving, frame), std::tuple(down, leaving, gone)) << length;
+        EXPECT_EQ(ticker.y, 0);
+        EXPECT_FALSE(ticker.visible);
     }
 }
 

@@ -139,6 +139,30 @@ TEST_P(ShippedLevel, IsClosedAndAllOfItIsWithinEitherPlayersReach) {
     }
 }
 
+// Some kinds already take a step, at random, as they are made, before the rest of the level is built; ice laid after
+// them lands on top of them.
+TEST_P(ShippedLevel, StartsNoCreatureInsideIceNorStepsOneIntoIt) {
+    for (int seed = 1; seed <= 20; ++seed) {
+        game.run(fmt::format("seed {}\nplayers 2\nstart {}", seed, GetParam()));
+        CellMap<char> iced(grid(), false);
+        std::vector<Renderable*> creatures;
+        for (const auto& player : game.level().players) creatures.push_back(player.get());
+        for (const auto& object : game.level().activeArray) {
+            if (object->asIce()) iced[object->cell] = true;
+            if ((object->asWalker() || object->asFruit()) && object->altitude == 0) creatures.push_back(object.get());
+        }
+        for (Renderable* creature : creatures) {
+            const Cell start = Cell::containing(creature->position());
+            // Fruit may lie frozen in a block from the start; walkers may not.
+            EXPECT_FALSE(creature->asWalker() && iced[start])
+                << creature->className() << " starts inside the ice at " << text(start) << ", seed " << seed;
+            EXPECT_FALSE(creature->cell != start && iced[creature->cell])
+                << creature->className() << " steps from " << text(start) << " into the ice at " << text(creature->cell)
+                << ", seed " << seed;
+        }
+    }
+}
+
 TEST_P(ShippedLevel, HasPathsOfStraightOpenRuns) {
     for (const auto& [start, points] : document.paths) {
         const Walker* walker = grid().getTile(start).walker();

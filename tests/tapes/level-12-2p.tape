@@ -413,11 +413,11 @@ up S
 down D
 wait 4
 up Up
-down Right
+down Left
 up D
 down S
 wait 4
-up Right
+up Left
 down Down
 up S
 down W

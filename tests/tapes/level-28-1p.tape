@@ -611,4 +611,7 @@ wait 4
 down Down
 wait 12
 up Down
+down Up
+wait 4
+up Up
 until won true 64

@@ -1,4 +1,4 @@
-# The last fruit falls on frame 1368. Attempts: 8.
+# The last fruit falls on frame 1344. Attempts: 8.
 seed 1
 players 1
 start 36
@@ -380,25 +380,7 @@ down Down
 wait 8
 up Down
 down Right
-wait 16
-up Right
-down Down
-wait 8
-up Down
-down Up
-wait 4
-up Up
-down Down
-wait 8
-up Down
-down Right
-wait 12
-up Right
-down Up
-wait 4
-up Up
-down Right
-wait 8
+wait 36
 up Right
 down Left
 wait 4

@@ -58,8 +58,9 @@ TEST(Fly, TheSecondTiresTwoStepsSoonerButDoesNotRestOnIce) {
 TEST(Fly, APowerPadEndsItsRestWithoutSpeedingItUp) {
     Playground game{corridor("#f.............p....1#"), FLY};
     auto& fly = game.first<FlyEnemy>();
-    framesTo(game, fly, "Tired");
-    EXPECT_LE(framesTo(game, fly, "TakeOff"), 1);
+    ASSERT_GE(framesTo(game, fly, "Tired"), 0);
+    EXPECT_EQ(game.tile(15, 1).itemInside, &fly);
+    EXPECT_EQ(framesTo(game, fly, "TakeOff"), 1);
     EXPECT_EQ(fly.speedFactor, 1);
 }
 

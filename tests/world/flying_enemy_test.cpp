@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/display/surface.hpp"
 #include "support/playground.hpp"
 
 namespace gelatrix {
@@ -68,6 +69,41 @@ TEST(Duck, AFeatherFallsStraightDownAndFadesOverItsLastTenFrames) {
     EXPECT_NEAR(feather->y, start.y + 2 * 43, 1e-9);
     EXPECT_NEAR(feather->alpha, 0.5, 1e-9);
     EXPECT_EQ(game.framesUntil([&] { return !feather->parent(); }), 6 + 15);  // it waits out the landing pause
+}
+
+// The feathers drift by the view: they are moved by half the camera's offset, rounded down, which their own scale
+// then enlarges.
+TEST(Duck, DrawsItsFeathersShiftedByHalfTheCameraOffsetScaledWithThem) {
+    Playground game{{"########",  //
+                     "#di...1#",  //
+                     "########"},
+                    DUCK};
+    FlyingEnemy& duck = game.first<FlyingEnemy>();
+    ASSERT_GT(game.framesUntil([&] { return !duck.feathers.empty(); }), 0);
+    const auto feather = duck.feathers.front().clip;
+    feather->alpha = 1;
+    feather->moveTo({200, 200});
+    duck.visible = false;  // leaves the feathers alone in the picture
+    game.level().viewOffset = {-101, 37};
+    const Point half{-51, 18};
+
+    for (const double scale : {1.0, 3.0}) {
+        feather->scaleX = feather->scaleY = scale;
+        Surface view({0, 0, VIEW_SIZE, VIEW_SIZE});
+        view.paint([&](const Painter& painter) { duck.render(painter.translated(game.level().viewOffset)); });
+        double left = VIEW_SIZE;
+        double top = VIEW_SIZE;
+        for (int y = 0; y < VIEW_SIZE; ++y) {
+            for (int x = 0; x < VIEW_SIZE; ++x) {
+                if (view.pixelAt({x + 0.5, y + 0.5}) >> 24 < 128) continue;
+                left = std::min<double>(left, x);
+                top = std::min<double>(top, y);
+            }
+        }
+        const Rect ink = feather->matrix() * feather->bounds();
+        EXPECT_NEAR(left, ink.x + scale * half.x, 2) << scale;
+        EXPECT_NEAR(top, ink.y + scale * half.y, 2) << scale;
+    }
 }
 
 }  // namespace

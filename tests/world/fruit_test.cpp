@@ -2,6 +2,7 @@
 
 #include "support/playground.hpp"
 #include "world/fruit/deadly_collectible.hpp"
+#include "world/fruit/ice_melting_collectible.hpp"
 #include "world/fruit/splitting_collectible.hpp"
 #include "world/fruit/turn_right_walking_collectible.hpp"
 #include "world/ice_tile.hpp"
@@ -127,6 +128,32 @@ TEST(Chilli, MeltsItsWayThroughIce) {
     const Collectible& chilli = awaitFruit(game);
     EXPECT_TRUE(game.runUntil([&] { return chilli.cell.x == 5; }, 100));
     EXPECT_EQ(game.count<IceTile>(), 0);
+}
+
+// A shown fruit in the block keeps the chilli at rest, so that it tries the block again and again while the block
+// melts; goo stops the melt after each try, and the block ends only after sixteen of them. A block that melts slowly
+// already is hurried, and heard once.
+TEST(Chilli, MeltsABlockThatHoldsAShownFruitWithOneSound) {
+    enum class Before { Rest, Goo, SlowMelt };
+    for (const Before before : {Before::Rest, Before::Goo, Before::SlowMelt}) {
+        Playground game{{"#1#.A#"}, {{'A', "apple 31"}}};
+        IceTile& block = game.first<IceTile>();
+        if (before == Before::Goo) {
+            block.gooCover();
+            ASSERT_TRUE(game.runUntil([&] { return block.currentLabel() == "GooItemInside"; }, 100));
+        }
+        if (before == Before::SlowMelt) block.meltBlock();
+        auto& chilli = game.level().addActive<IceMeltingCollectible>("CollectibleChilli", {3, 0});
+        chilli.appear();
+        ASSERT_GT(game.framesUntil([&] { return std::ranges::count(game.sounds, "chilli_melt") > 0; }, 60), 0);
+        const int melted = game.framesUntil([&] { return game.count<IceTile>() == 0; }, 60);
+        if (before == Before::Goo) EXPECT_GT(melted, 16);
+        else if (before == Before::Rest) EXPECT_EQ(melted, 16);
+        else EXPECT_LT(melted, 16) << "a slow melt is hurried";
+        game.wait(30);
+        EXPECT_EQ(std::ranges::count(game.sounds, "chilli_melt"), 1) << static_cast<int>(before);
+        EXPECT_EQ(chilli.cell.x, 3);
+    }
 }
 
 TEST(Chilli, StopsARay) {

@@ -7,6 +7,8 @@
 #include "world/controller.hpp"
 #include "world/enemies/cactus_enemy.hpp"
 #include "world/enemies/cow_enemy.hpp"
+#include "world/enemies/egg_enemy.hpp"
+#include "world/enemies/enemy.hpp"
 #include "world/enemies/fly_enemy.hpp"
 #include "world/enemies/flying_enemy.hpp"
 #include "world/enemies/sheriff_enemy.hpp"
@@ -123,6 +125,54 @@ void expectShovedOneCell(const std::string& code) {
 TEST(CactusEnemy, ShovesACowOrASheriffOntoTheNextCell) {
     expectShovedOneCell<CowEnemy>("cow_enemy");
     expectShovedOneCell<SheriffEnemy>("sheriff_enemy");
+}
+
+// An enemy part-way into a cell is shoved on to the right, across its step or along it. Whatever its way of moving,
+// it ends on its new cell's anchor, and gets there without a jump.
+TEST(CactusEnemy, AShoveInMidStepEndsOnTheNewCellsAnchor) {
+    const std::tuple<const char*, Cell, Direction, Point> steps[]{
+        {"across", {2, 1}, Direction::Down, {0, 10}},
+        {"along", {1, 2}, Direction::Right, {5, 0}},
+    };
+    for (const char* code :
+         {"14", "17", "19", "cow_enemy", "sheriff_enemy", "boot_enemy", "drill_enemy", "egg_enemy"}) {
+        for (const auto& [name, from, way, partWay] : steps) {
+            Playground game{{"#######", "##.##1#", "#e...##", "#######"}, {{'e', code}}};
+            game.wait();
+            Enemy& enemy = game.first<Enemy>();
+            game.level().tileGrid.getTile(enemy.cell).itemInside = nullptr;
+            enemy.placeOn(from);
+            enemy.moveDirection = Direction::None;
+            game.level().tileGrid.getTile(from).itemInside = &enemy;
+            enemy.walk(way);
+            enemy.moveTo(from.anchor() + partWay);
+
+            enemy.walkOutOfWall(Direction::Right);
+            const Point anchor = Cell{3, 2}.anchor();
+            Point last = enemy.position();
+            double longestStride = 0;
+            ASSERT_TRUE(game.runUntil(
+                [&] {
+                    longestStride = std::max({longestStride, std::abs(enemy.x - last.x), std::abs(enemy.y - last.y)});
+                    last = enemy.position();
+                    return enemy.x >= anchor.x;
+                },
+                150))
+                << code << ' ' << name << " stopped at " << enemy.x << ", " << enemy.y;
+            EXPECT_EQ(enemy.position(), anchor) << code << ' ' << name;
+            EXPECT_LE(longestStride, 13) << code << ' ' << name;
+        }
+    }
+}
+
+TEST(CactusEnemy, CarriesOffAHatchingEgg) {
+    Playground game{{"#######", "#ee.#1#", "#######"}, {{'e', "egg_enemy"}}};
+    game.wait(2);
+    EggEnemy& egg = *game.all<EggEnemy>().at(1);
+    ASSERT_EQ(egg.frameAction, "Evolve");
+    egg.walkOutOfWall(Direction::Right);
+    EXPECT_TRUE(game.runUntil([&] { return egg.position() == Cell{3, 1}.anchor(); }, 30));
+    EXPECT_EQ(egg.frameAction, "Evolve");
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ Surface drawMap(Level& level, const MapOptions& options) {
     constexpr double LONGEST_SIDE = 4000;
 
     revealAll(level);
+    level.viewOffset = {};  // the map is the world itself, seen from no camera
     const Point size = Cell{level.tileGrid.gridWidth, level.tileGrid.gridHeight}.corner();
     const Matrix zoom = Matrix::scaling(std::min(options.zoom, LONGEST_SIDE / std::max(size.x, size.y)));
     Surface map(zoom * Rect{0, 0, size.x, size.y});

@@ -64,6 +64,8 @@ bool BootEnemy::updateHop() {
     }
     ++timer;
     if (frameAction != "Walk" || !animation().onLastFrame()) return true;
+    // A hop carries it just one cell; after a shove it may take another to reach its cell.
+    if (!isOnAnchor()) return true;
 
     targetPlayer = timer > TIME_BETWEEN_ATTACKS ? checkPlayerProximity() : nullptr;
     if (!targetPlayer) {

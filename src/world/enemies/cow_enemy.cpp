@@ -20,7 +20,8 @@ CowEnemy::CowEnemy(const Art& art, Level& level, Cell cell) : Enemy(art, level, 
 }
 
 void CowEnemy::update() {
-    if (std::exchange(walkedOutTimer, 0) > 0) giveWay();
+    // Only a shove takes it off its cell's anchor while it stands; it hops after it.
+    if (state != State::Hopping && !isOnAnchor()) hopAgain();
     if (state == State::Hopping) hop();
     else if (state == State::Pausing) --pauseTimer;
 
@@ -31,11 +32,8 @@ void CowEnemy::update() {
     if (state == State::Butting) butt();
 }
 
-// A shove starts a whole hop. Without one the cow would be drawn a cell away from where it kills.
-void CowEnemy::giveWay() {
-    if (!isMoving()) return;
-    lastDirection = moveDirection;
-    moveTo(cell.step(reverseOf(moveDirection)).anchor());
+void CowEnemy::hopAgain() {
+    if (isMoving()) lastDirection = moveDirection;
     state = State::Hopping;
     frameControl();
     animation().gotoAndPlay(1);
@@ -44,7 +42,10 @@ void CowEnemy::giveWay() {
 void CowEnemy::hop() {
     moveSpeed = AIRBORNE.contains(animation().currentFrame()) ? HOP_SPEED : 0;
     movement();
-    if (animation().onLastFrame()) pause(PAUSE_AFTER_HOP);
+    if (!animation().onLastFrame()) return;
+    // A hop carries it just one cell, and a shove in mid-hop may have left it further to go.
+    if (isOnAnchor()) pause(PAUSE_AFTER_HOP);
+    else hopAgain();
 }
 
 void CowEnemy::butt() {

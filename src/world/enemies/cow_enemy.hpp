@@ -14,7 +14,7 @@ public:
 private:
     enum class State { Pausing, Hopping, Butting };
 
-    void giveWay();
+    void hopAgain();
     void hop();
     void butt();
     void pause(int frames);

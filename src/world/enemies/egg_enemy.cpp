@@ -15,10 +15,9 @@ EggEnemy::EggEnemy(const Art& art, Level& level, Cell cell) : Enemy(art, level, 
 }
 
 void EggEnemy::update() {
-    if (!waitForOther) {
-        movement();
-        if (!isMoving()) nextStep();
-    }
+    // A waiting egg stands still, unless it has been shoved.
+    if (!waitForOther || !isOnAnchor()) movement();
+    if (!waitForOther && !isMoving()) nextStep();
     frameControl();
 
     if (isHatching() && animation().onLastFrame()) {

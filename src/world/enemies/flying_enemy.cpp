@@ -132,7 +132,7 @@ void FlyingEnemy::frameControl() {
 }
 
 void FlyingEnemy::render(const Painter& painter) const {
-    for (const Feather& feather : feathers) feather.clip->draw(painter);
+    for (const Feather& feather : feathers) renderExtra2(painter, *feather.clip);
     Enemy::render(painter);
 }
 

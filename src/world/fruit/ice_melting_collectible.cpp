@@ -21,15 +21,17 @@ bool IceMeltingCollectible::freeAtTile(const Tile& tile) const {
     return tile.isEmptyOrIce() && !tile.collectibleInside;
 }
 
-// Merely trying a cell melts its ice.
+// Merely trying a cell melts its ice, and hurries a slow melt. A chilli held back by a fruit in the block tries it at
+// every rest: a block that melts quickly already melts on by itself, and one melt is heard once.
 bool IceMeltingCollectible::canEnter(const Tile& target) {
     if (!target.isEmptyOrIce()) return false;
     if (IceTile* block = target.ice()) {
         aboveOtherObjectOnTile = true;
         moveSpeed = MELTING_SPEED;
-        if (!block->showsBreak()) {
+        if (!block->showsBreak() && block->state() != IceTile::State::QuickMelt) {
+            if (!block->hasBegunMelting() || block->state() == IceTile::State::Melt)
+                level.effects.playSound("chilli_melt", 1.4);
             block->quickMeltBlock();
-            level.effects.playSound("chilli_melt", 1.4);
         }
     }
     return !target.hasVisibleFruit();

@@ -41,7 +41,7 @@ protected:
 
 private:
     int speedFactor = 1;
-    RandomWalk randomWalk;
+    RandomWalk randomWalk{RandomWalk::Choice::LeftOnLowDraw};
 };
 
 }  // namespace gelatrix
