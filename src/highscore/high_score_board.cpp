@@ -11,6 +11,8 @@ namespace {
 
 constexpr double FADE_SPEED = 0.3;
 constexpr int FRAMES_BETWEEN_LINES = static_cast<int>(1 / FADE_SPEED);
+// Of its placed size: smaller than this, a name would no longer read beside the others.
+constexpr double SMALLEST_NAME = 0.7;
 
 // Text from the service, made fit for one short line of capitals.
 std::string oneLine(std::string_view text) {
@@ -75,9 +77,11 @@ void HighScoreLine::onAddedToStage(Stage& stage) {
 
 void HighScoreLine::displayData(int rank, std::string_view username, std::string_view score) {
     gotoAndStop(rank == 1 ? "gold" : rank == 2 ? "silver" : rank == 3 ? "bronze" : "plain");
-    child<TextBox>("_rank_text").setText(std::to_string(rank) + ".");
-    child<TextBox>("_name_text").setText(oneLine(username));
-    child<TextBox>("_score_text").setText(oneLine(score));
+    // A long name is drawn a little smaller and then cut, since most of it still tells who it is; a rank or a score
+    // is only ever drawn smaller, since a number with a digit missing would be another number.
+    child<TextBox>("_rank_text").fitText(std::to_string(rank) + ".");
+    child<TextBox>("_name_text").fitText(oneLine(username), SMALLEST_NAME);
+    child<TextBox>("_score_text").fitText(oneLine(score));
     visible = true;
     alpha = 0;
     fadeDelay = (rank - 1) % HighScoreBoard::NUM_LINES * FRAMES_BETWEEN_LINES;

@@ -6,6 +6,7 @@
 
 #include "game/brimora_game.hpp"
 #include "game/transition.hpp"
+#include "screens/player_window_buttons.hpp"
 #include "util/key.hpp"
 #include "util/padora.hpp"
 
@@ -200,7 +201,9 @@ void PlayerWindow::showPlayer() {
     player.gotoAndStop(flavor() + 1);
     player.child("character").gotoAndStop(isReady ? "Win" : "DownWalk");
     player.child("control").gotoAndStop(controlLabel(keyMap));
-    player.child("locked").visible = isFlavorLocked();
+    const bool locked = isFlavorLocked();
+    player.child("locked").visible = locked;
+    dynamic_cast<GoButton&>(player.child("go_holder").animation()).showLock(locked);
     player.child("button_cancel").visible = keyMap != PlayerInfo::PHONE;
     player.child("arrowL").visible = player.child("arrowR").visible = keyMap != PlayerInfo::PHONE && !isReady;
 }

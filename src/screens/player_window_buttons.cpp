@@ -15,6 +15,16 @@ void GoButton::onClick() {
     updateGraphic();
 }
 
+void GoButton::showLock(bool taken) {
+    locked = taken;
+    handCursor = !taken;
+    frameScript();
+}
+
+void GoButton::frameScript() {
+    if (Clip* hand = findChild<Clip>("_hand")) hand->visible = !locked;
+}
+
 void GoButton::updateGraphic() {
     gotoAndStop(ready ? "ready" : over && !enclosing<PlayerWindow>().isFlavorLocked() ? "over" : "up");
 }

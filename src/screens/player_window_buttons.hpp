@@ -23,11 +23,16 @@ public:
     using SimpleButton::SimpleButton;
 
     void onClick() override;
+    // A press does nothing while the flavour is taken, so neither the pointer nor the button's own beckoning hand
+    // shows a hand then.
+    void showLock(bool locked);
 
 private:
     void updateGraphic() override;
+    void frameScript() override;
 
     bool ready = false;
+    bool locked = false;
 };
 
 }  // namespace gelatrix

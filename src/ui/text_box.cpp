@@ -1,5 +1,8 @@
 #include "ui/text_box.hpp"
 
+#include <algorithm>
+#include <ranges>
+
 #include "util/text.hpp"
 
 namespace gelatrix {
@@ -80,8 +83,34 @@ TextBox::Format placedFormat(const Art& art) {
 }  // namespace
 
 void TextBox::setText(std::string text) {
+    resize(1);
     if (text == text_) return;
     text_ = std::move(text);
+    laidOut.clear();
+}
+
+void TextBox::fitText(std::string text, double smallest) {
+    constexpr double SLACK = 1e-6;  // of rounding, when the text is made exactly as wide as the box
+    const auto widest = [&] { return std::ranges::max(lines() | std::views::transform(&Line::width)); };
+    setText(std::move(text));
+    // Every width of the layout grows with the scale, so one step makes the text as wide as the box.
+    if (const double width = widest(); width > format.width) resize(std::max(format.width / width, smallest));
+    if (widest() <= format.width + SLACK) return;
+
+    std::string kept = text_;
+    while (!kept.empty() && widest() > format.width + SLACK) {
+        while (!kept.empty() && !beginsCharacter(kept.back())) kept.pop_back();
+        if (!kept.empty()) kept.pop_back();
+        while (!kept.empty() && kept.back() == ' ') kept.pop_back();
+        text_ = kept + "...";
+        laidOut.clear();
+    }
+}
+
+void TextBox::resize(double factor) {
+    if (format.scale == placed.scale * factor) return;
+    format.scale = placed.scale * factor;
+    format.lineSpacing = placed.lineSpacing * factor;
     laidOut.clear();
 }
 

@@ -26,12 +26,17 @@ public:
         double width = 0;
     };
 
-    TextBox(const GlyphSet& glyphs, const Format& format) : glyphs(&glyphs), format(format) {}
+    TextBox(const GlyphSet& glyphs, const Format& format) : glyphs(&glyphs), placed(format), format(format) {}
 
     const std::string& text() const { return text_; }
     void setText(std::string text);
+    // Sets a text that must keep within the box's width. Too wide, it is drawn smaller, down to `smallest` times its
+    // placed size; still too wide, it keeps the characters that fit with "..." after them. With `smallest` 0 it is
+    // only ever drawn smaller, for a text such as a number that must not lose a character.
+    void fitText(std::string text, double smallest = 0);
 
     const std::vector<Line>& lines() const;
+    double scale() const { return format.scale; }
 
     Rect bounds() const override { return {0, 0, format.width, format.height}; }
     void paint(const Painter& painter) const override;
@@ -40,8 +45,11 @@ protected:
     void setGlyphs(const GlyphSet& set);
 
 private:
+    void resize(double factor);
+
     const GlyphSet* glyphs;
-    const Format format;
+    const Format placed;
+    Format format;  // the placed one, or smaller to fit a text
     std::string text_;
     mutable std::vector<Line> laidOut;  // empty until it is needed
 };

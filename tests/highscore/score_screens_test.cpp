@@ -133,6 +133,46 @@ TEST(HighScores, LinesFadeInThreeFramesApartAndOutlastBadReplies) {
     EXPECT_THAT(service.asked, testing::Each("retrieve_scores.php?min_rank=1&game_name=gelatrix3&time_based=0"));
 }
 
+TEST(HighScores, EachTextKeepsToItsColumn) {
+    FakeService service;
+    Scores game({.server = FakeService::ORIGIN});
+    service.attach(game.platform().http);
+    const std::string longest(32, 'w');
+    service.replies["retrieve_scores.php"] = {
+        "result=1_2147483647_" + longest + "|2_5_anna|3_" + std::string(32, '9') + "_abcdefghijklmnopqrstuvwxyzabcdef",
+        "result=1_7_bo"};
+    BrimoraGame::showScreen("view_scores");
+    game.wait();
+
+    const auto& first = game.board().child("_score_line_1");
+    const Rect name = first.child<TextBox>("_name_text").boundsInParent();
+    EXPECT_LE(name.right(), first.child<TextBox>("_score_text").boundsInParent().x);
+    EXPECT_LE(first.child<TextBox>("_rank_text").boundsInParent().right(), name.x);
+
+    const struct {
+        int line;
+        const char* column;
+        std::string shown;  // a prefix, when it ends in "..."
+        bool smaller;
+    } cases[] = {{1, "_name_text", "WWWWWWWWWW...", true},
+                 {1, "_score_text", "2147483647", true},
+                 {2, "_name_text", "ANNA", false},
+                 {3, "_name_text", "ABCDEFGHIJKLMN...", true},
+                 {3, "_score_text", std::string(32, '9'), true},
+                 {1, "_rank_text", "1999999991.", true}};
+    for (const auto& [line, column, shown, smaller] : cases) {
+        SCOPED_TRACE(shown);
+        if (shown == "1999999991.") {
+            game.board().loadHighScores(1'999'999'991);
+            game.wait();
+        }
+        const auto& box = game.board().child("_score_line_" + std::to_string(line)).child<TextBox>(column);
+        EXPECT_EQ(box.text(), shown);
+        EXPECT_LE(box.lines().at(0).width, box.bounds().width + 1e-6);
+        EXPECT_EQ(box.scale() < 2, smaller);
+    }
+}
+
 TEST(HighScores, ThePanelTakesEightLettersAndSubmitsOnce) {
     FakeService service;
     Scores game({.server = FakeService::ORIGIN});

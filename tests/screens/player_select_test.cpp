@@ -93,6 +93,25 @@ TEST_F(PlayerSelect, TheFirstToGoKeepsAFlavourAndTheLastStartsTheWait) {
                                     "DeActive_Select_Player"));
 }
 
+TEST_F(PlayerSelect, GoShowsNoHandWhileItsFlavourIsTaken) {
+    run("down Space\ndown Q\nwait 1");
+    press(part(1, "arrowL"));
+    const auto handOver = [&](int slot) {
+        stage().movePointer(go(slot).toStage() * Point{});
+        return stage().showsHandCursor();
+    };
+    EXPECT_TRUE(handOver(1));
+    PlayerWindow::at(0)->clickGo();  // as a phone's Go would, with the pointer still there
+    EXPECT_FALSE(stage().showsHandCursor());
+    press(go(1));
+    EXPECT_EQ(go(1).currentLabel(), "up");
+    EXPECT_FALSE(findIn(go(1), "_hand")) << "the button's own hand beckons still";
+
+    press(part(1, "arrowR"));
+    EXPECT_TRUE(handOver(1));
+    EXPECT_TRUE(findIn(go(1), "_hand"));
+}
+
 TEST_F(PlayerSelect, TwoFriendsReachALevelAsTheFlavoursThatTheyPicked) {
     hold(KeyCode::Space);
     hold(KeyCode::Q);

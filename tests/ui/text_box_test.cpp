@@ -72,5 +72,35 @@ TEST_F(Lettering, BreaksLinesAtBarsAndBetweenWords) {
     EXPECT_EQ(layOut("ice ice ice", {.width = 10}).size(), 1);
 }
 
+TEST_F(Lettering, FitsATextToItsWidthSmallerAndThenCut) {
+    const double width = widthOf("ICE CREAM");
+    const struct {
+        std::string text;
+        double smallest;
+        std::string shown;
+        double scale;
+    } cases[] = {
+        {"ice cream", 0.5, "ice cream", 1},
+        {"ice cream", 1, "ice cream", 1},
+        {"ice creams", 0, "ice creams", width / widthOf("ICE CREAMS")},
+        {std::string(40, 'm'), 0.9, "", 0.9},  // as many M as fit at 0.9, then "..."
+        {"ice cream cone", 1, "ice cre...", 1},
+        {"ice cré crème", 1, "ice cré...", 1},
+    };
+    for (const auto& [text, smallest, shown, scale] : cases) {
+        SCOPED_TRACE(text);
+        TextBox box(glyphs, {.width = width, .whitespaceWidth = 4});
+        box.fitText(text, smallest);
+        if (!shown.empty()) {
+            EXPECT_EQ(box.text(), shown);
+        }
+        EXPECT_DOUBLE_EQ(box.scale(), scale);
+        EXPECT_LE(box.lines()[0].width, width + 1e-6);
+        EXPECT_GT(box.lines()[0].width, width * 0.8) << "cut more than it needed";
+        box.setText("a");
+        EXPECT_EQ(box.scale(), 1) << "a later text keeps its placed size";
+    }
+}
+
 }  // namespace
 }  // namespace gelatrix

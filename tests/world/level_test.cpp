@@ -128,6 +128,15 @@ TEST(Controller, AHintHoldsTheLevelUntilItHasClosed) {
     }
 }
 
+TEST(Controller, TheLevelsNameStandsInTheMiddleOfTheView) {
+    Playground game{{"#1#"}, {}, {.levelNumber = 7}};
+    game.framesUntil([&] { return game.findVisible("messageText"); });
+    game.wait(20);
+    const Point middle = BrimoraGame::timeline().toStage().inverse() * game.locate("messageText");
+    EXPECT_NEAR(middle.x, 275, 1);
+    EXPECT_NEAR(middle.y, 275, 1);
+}
+
 TEST(Controller, TheLevelsNameLeavesWithIt) {
     Playground game{{"#1#"}, {}, {.levelNumber = 7}};
     game.framesUntil([&] { return game.findVisible("messageText"); });
