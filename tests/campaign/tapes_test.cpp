@@ -23,6 +23,7 @@ struct Tape : testing::TestWithParam<std::tuple<int, int>> {};
 TEST_P(Tape, WinsWithATimeBonusAtAHumanPace) {
     const auto [level, players] = GetParam();
     Driver game;
+    game.checkRules();
     game.run(tape(level, players));
     ASSERT_TRUE(game.level().won);
     EXPECT_EQ(game.field("level"), std::to_string(level));
@@ -48,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Campaign, Tape,
 TEST(Campaign, IsPlayedFromLevelOneToTheCongratulationsInOneGame) {
     for (const int players : {1, 2}) {
         Driver game;
+        game.checkRules();
         std::set<std::string> popups;
         bool sawTheMothership = false;
         game.afterEachFrame = [&] {

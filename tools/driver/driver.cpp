@@ -89,6 +89,12 @@ void Driver::wait(int frames) {
         // however long the disk takes.
         platform().http.awaitBackground();
         host.step(platform());
+        if (!rules) {
+        } else if (!breachFound) {
+            rules->checkOrThrow();
+        } else if (const auto found = rules->check()) {
+            breachFound(*found);
+        }
         if (afterEachFrame) afterEachFrame();
     }
 }

@@ -3,6 +3,7 @@
 #include <iosfwd>
 
 #include "app/application.hpp"
+#include "driver/rule_checker.hpp"
 #include "driver/scratch_folder.hpp"
 #include "platform/display/canvas.hpp"
 #include "platform/host/headless_host.hpp"
@@ -36,6 +37,12 @@ public:
     // Runs frames. What the services in this process were asked before a frame is answered in it.
     void wait(int frames = 1);
     std::function<void()> afterEachFrame;
+    // From now on, each frame is looked at for a breach of the rules (see RuleChecker), which is handed to `onBreach`,
+    // or else thrown.
+    void checkRules(std::function<void(const std::string&)> onBreach = {}) {
+        rules.emplace();
+        breachFound = std::move(onBreach);
+    }
     // Runs frames until `done`, at most `limit` of them, and lets real time pass while a request is under way.
     bool runUntil(const std::function<bool()>& done, int limit);
 
@@ -71,6 +78,8 @@ private:
 
     Canvas canvas;
     std::optional<LevelDocument> levelOfTheSettings;
+    std::optional<RuleChecker> rules;
+    std::function<void(const std::string&)> breachFound;
     std::vector<Listener> hearing;
 };
 

@@ -87,8 +87,10 @@ void clearAWave() {
     }
 }
 
-std::map<std::string, int> runMonkey(Driver& game, int frames, std::uint64_t seed) {
+std::map<std::string, int> runMonkey(Driver& game, int frames, std::uint64_t seed,
+                                     std::function<void(const std::string&)> onBreach) {
     Monkey monkey(game, seed);
+    game.checkRules(std::move(onBreach));
     std::map<std::string, int> framesOnScreen;
     for (int frame = 0; frame < frames; ++frame) {
         monkey.meddle();

@@ -8,8 +8,10 @@
 namespace gelatrix {
 
 // Presses random keys, clicks and touches anywhere, takes the focus away and jumps into random levels.
-// Returns the frames that it spent on each screen.
-std::map<std::string, int> runMonkey(Driver& game, int frames, std::uint64_t seed);
+// Every frame is checked against the rules (see RuleChecker). Returns the frames that it spent on each screen.
+// With `onBreach`, a breach is handed to it and the monkey goes on.
+std::map<std::string, int> runMonkey(Driver& game, int frames, std::uint64_t seed,
+                                     std::function<void(const std::string&)> onBreach = {});
 
 // Only the keys of the two players, for a level that is already running.
 void mashKeys(Driver& game, Random& random);

@@ -117,13 +117,18 @@ int monkey(Arguments& arguments) {
     Settings settings;
     int frames = 100'000;
     addGameOptions(arguments.options, settings);
+    bool keepGoing = false;
     arguments.options.add_option("--frames", frames)->capture_default_str();
+    arguments.options.add_flag("--keep-going", keepGoing, "Print each breach of the rules and go on");
     if (const auto status = arguments.parse()) return *status;
 
     Driver game(settings);
-    for (const auto& [screen, spent] : runMonkey(game, frames, settings.seed.value_or(1)))
+    int breaches = 0;
+    const auto print = [&](const std::string& breach) { ++breaches, fmt::print("breach: {}\n", breach); };
+    for (const auto& [screen, spent] : runMonkey(game, frames, settings.seed.value_or(1),
+                                                 keepGoing ? print : std::function<void(const std::string&)>{}))
         fmt::print("{:>8} frames on {}\n", spent, screen);
-    return 0;
+    return breaches > 0;
 }
 
 int serve(Arguments& arguments) {

@@ -11,6 +11,8 @@ public:
     AlienEnemy(const Art& art, Level& level, Cell cell);
 
     void beHappy() { happyTimer = std::max(happyTimer, 1); }
+    // The player that it copies, which is in no list of the level; none before it first copies one.
+    Player* disguise() const { return clone.get(); }
     void update() override;
 
 private:

@@ -18,11 +18,11 @@ public:
 
     void update() override;
     void render(const Painter& painter) const override;
+    // From the moment it climbs until it has come down.
+    bool isFlying() const { return movePose != Pose::Walk && movePose != Pose::Land; }
 
 private:
     enum class Pose { Walk, Climb, Fly, Fall, Land };
-
-    bool isFlying() const { return movePose != Pose::Walk && movePose != Pose::Land; }
 
     void walkOn();
     std::optional<Direction> findStepTo(float value);

@@ -17,6 +17,10 @@ public:
 
     void update() override;
     int drawingRow() const override { return cell.y + 1; }
+    // Out of the crater, before it falls on its cell.
+    bool isRising() const { return currentLabel() == "Shoot"; }
+    // On its cell, or on the block in it, bursting.
+    bool hasLanded() const { return currentLabel() == "Hit"; }
 
 private:
     void startFall();

@@ -1,0 +1,253 @@
+#include "driver/rule_checker.hpp"
+
+#include <fmt/core.h>
+
+#include <set>
+
+#include "game/brimora_game.hpp"
+#include "world/controller.hpp"
+#include "world/enemies/alien_enemy.hpp"
+#include "world/enemies/alien_ship.hpp"
+#include "world/enemies/boot_enemy.hpp"
+#include "world/enemies/cactus_enemy.hpp"
+#include "world/enemies/drill_enemy.hpp"
+#include "world/enemies/flying_enemy.hpp"
+#include "world/enemies/projectile.hpp"
+#include "world/enemies/sheriff_enemy.hpp"
+#include "world/enemies/sponge_enemy.hpp"
+#include "world/fruit/ice_drilling_collectible.hpp"
+#include "world/fruit/ice_melting_collectible.hpp"
+#include "world/fruit/walking_collectible.hpp"
+#include "world/ice_tile.hpp"
+#include "world/level.hpp"
+#include "world/player/player.hpp"
+#include "world/setpieces/particle.hpp"
+
+namespace gelatrix {
+namespace {
+
+// An effect that starts again within this many frames of itself, in a later frame, is a fault, unless its rules ask
+// for it. Several objects may ask for one effect in the same frame: that counts as one start.
+constexpr long EFFECT_GAP = 4;
+
+bool isOnLine(double position, double offset) {
+    const double cells = (position - offset) / TILE_SIZE;
+    return std::abs(cells - std::round(cells)) * TILE_SIZE < 1e-6;
+}
+
+// A walker stands on its anchors (the middle of a cell's top edge), and a fruit on the corners of its cells; mid-step
+// it is between two of them along one axis, so on its row or on its column.
+bool isOnARowOrAColumn(const Renderable& object, bool corners) {
+    const double column = corners ? 0 : TILE_SIZE / 2.0;
+    return isOnLine(object.x, column) || isOnLine(object.y, 0);
+}
+
+// Which walkers may leave their rows and columns, and when: each of these flies through the air.
+// - The jumping enemy, from the moment it climbs until it has come down (its jump glides over a cell).
+// - A falling particle while it rises out of its crater, from wherever in the crater it was launched.
+// - The alien ship, which flies straight at its goal when it flies home or drops in, and its rider with it.
+// Everything else keeps to them: a cannon flight, the cow's and the drill's charges, the sponge's dashes, the
+// snowballs, the worm under the floor, the fly above it, the boot's hops and the fruit's hops all go along one row
+// or one column, and a telepad or the cherries put what they carry on an anchor at once.
+bool mayLeaveItsLines(Renderable& object) {
+    if (auto* jumper = dynamic_cast<FlyingEnemy*>(&object)) return jumper->isFlying();
+    if (auto* particle = dynamic_cast<Particle*>(&object)) return particle->isRising();
+    if (dynamic_cast<AlienShip*>(&object)) return true;
+    if (Player* player = object.asPlayer()) return player->alienShip != nullptr;
+    return false;
+}
+
+bool isGoing(const IceTile& block) {
+    return block.isBreaking || block.state() == IceTile::State::Melt || block.state() == IceTile::State::QuickMelt;
+}
+
+// Which walkers at altitude 0 may share a cell with a living ice block, and when:
+// - a dead player, which does not own its cell, so that a ray may lay ice over it;
+// - the rider of an alien ship, which hovers over the blocks with it;
+// - a player in cannon flight, which smashes its way, and a player that walks into what smashed a block and took its
+//   cell;
+// - those that smash the block in their way and go on into its cell without waiting for it to go: a player in cannon
+//   flight, the walking cactus, the sheriff's spin (not a deputy's), the drill enemy, the boot as it lands, and the
+//   sponge's dash;
+// - the small sponge, which hops up onto a block and soaks it up, and sits on it while it melts;
+// - a snow particle that has come down and made the block on which it bursts.
+// Flyers are above the ground and the worm below it, so they are never at altitude 0 while they pass over or under
+// ice. Any other walker that stands in a block walked into it, or was left there by a block made on its cell.
+bool mayShareWithIce(Renderable& object, const IceTile& block) {
+    if (Player* player = object.asPlayer()) return player->dead || player->alienShip || isGoing(block);
+    if (dynamic_cast<SpongeEnemy*>(&object)) return object.aboveOtherObjectOnTile || isGoing(block);
+    if (auto* particle = dynamic_cast<Particle*>(&object)) return particle->hasLanded();
+    const bool breaksItsWay = dynamic_cast<CactusEnemy*>(&object) || dynamic_cast<DrillEnemy*>(&object) ||
+                              dynamic_cast<BootEnemy*>(&object) || dynamic_cast<Dash*>(&object) ||
+                              typeid(object) == typeid(SheriffEnemy);
+    return breaksItsWay && isGoing(block);
+}
+
+// A walking fruit walks out of the block that it started in, and may be frozen where it stands or as it steps; only
+// the chilli, which melts its way, and the coffee, which drills its way, step into a block that is already there.
+bool mayWalkIntoIce(Renderable& fruit) {
+    return dynamic_cast<IceMeltingCollectible*>(&fruit) || dynamic_cast<IceDrillingCollectible*>(&fruit);
+}
+
+bool isCreature(Renderable& object) {
+    if (object.dead) return false;
+    if (object.asWalker()) return true;
+    auto* fruit = dynamic_cast<WalkingCollectible*>(&object);
+    return fruit && fruit->visible && !fruit->collected;
+}
+
+// The players, the aliens' disguises and every living walker and walking fruit.
+std::vector<Renderable*> creaturesOf(Level& level) {
+    std::vector<Renderable*> found;
+    for (const auto& player : level.players) found.push_back(player.get());
+    for (const auto& object : level.activeArray) {
+        if (isCreature(*object)) found.push_back(object.get());
+        if (auto* alien = dynamic_cast<AlienEnemy*>(object.get()); alien && alien->disguise())
+            found.push_back(alien->disguise());
+    }
+    return found;
+}
+
+}  // namespace
+
+RuleChecker::RuleChecker() {
+    const auto heard = [this](std::string_view name) {
+        auto [entry, fresh] = starts.try_emplace(std::string(name), frame + 1, LONG_MIN / 2);
+        auto& [last, before] = entry->second;
+        if (!fresh && last != frame + 1) before = std::exchange(last, frame + 1);
+    };
+    for (auto* started : {&BrimoraGame::sound_manager().effectStarted, &BrimoraGame::effects().effectStarted})
+        hearing.push_back(started->connect(heard));
+}
+
+std::string RuleChecker::breach(const Renderable& object, std::string_view what) const {
+    return fmt::format("frame {} (level {}, its frame {}): {} on cell ({}, {}) at ({}, {}) {}", frame, levelNumber,
+                       levelFrame, object.className(), object.cell.x, object.cell.y, object.x, object.y, what);
+}
+
+std::optional<std::string> RuleChecker::check() {
+    ++frame;
+    Level* running = Controller::instance().level.get();
+    // A new level starts its effects afresh, from those of its first frame.
+    if (running != level) {
+        std::erase_if(starts, [&](const auto& entry) { return entry.second.first != frame; });
+        for (auto& [name, frames] : starts) frames.second = LONG_MIN / 2;
+        fruitCells.clear();
+        iceCells.clear();
+    }
+    level = running;
+    if (!running) return std::nullopt;
+    levelNumber = Controller::instance().selectedLevel;
+    levelFrame = running->frameNumber;
+    creatures = creaturesOf(*running);
+
+    using Check = std::optional<std::string> (RuleChecker::*)(Level&);
+    for (const Check each : {&RuleChecker::checkClaims, &RuleChecker::checkWalkers, &RuleChecker::checkIce}) {
+        if (auto found = (this->*each)(*running)) return found;
+    }
+    return checkEffects();
+}
+
+void RuleChecker::checkOrThrow() {
+    if (auto found = check()) throw RuleBreach(*found);
+}
+
+std::optional<std::string> RuleChecker::checkWalkers(Level&) {
+    for (Renderable* creature : creatures) {
+        if (!isOnARowOrAColumn(*creature, !creature->asWalker()) && !mayLeaveItsLines(*creature))
+            return breach(*creature, "is off its row and its column");
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> RuleChecker::checkIce(Level& running) {
+    std::map<std::pair<int, int>, IceTile*> blocks;
+    for (const auto& object : running.activeArray) {
+        if (IceTile* block = object->asIce(); block && !block->dead) blocks[{block->cell.x, block->cell.y}] = block;
+    }
+    std::map<const Renderable*, Cell> cellsNow;
+    for (Renderable* creature : creatures) {
+        cellsNow[creature] = creature->cell;
+        if (creature->altitude != 0) continue;
+        const auto there = blocks.find({creature->cell.x, creature->cell.y});
+        if (there == blocks.end()) continue;
+        if (!creature->asWalker()) {
+            // A fruit breaks the rule only by setting out into a block that stood there before.
+            const auto before = fruitCells.find(creature);
+            const bool setOut = before != fruitCells.end() && before->second != creature->cell;
+            if (setOut && iceCells.contains({creature->cell.x, creature->cell.y}) && !mayWalkIntoIce(*creature))
+                return breach(*creature, "walks into an ice block");
+        } else if (!mayShareWithIce(*creature, *there->second)) {
+            return breach(*creature, "shares its cell with an ice block");
+        }
+    }
+    fruitCells = std::move(cellsNow);
+    iceCells.clear();
+    for (const auto& [cell, block] : blocks) iceCells.insert(cell);
+    return std::nullopt;
+}
+
+// A cell's occupant claims it: an ice block or a wall stands on it, and a walker stands on it or is stepping into it.
+// The level releases each frame what a walker left behind, and a dying block frees its cell, so after a frame no
+// occupant is dead, gone from the level, or elsewhere; and a living block that no walker shares is its cell's occupant.
+std::optional<std::string> RuleChecker::checkClaims(Level& running) {
+    std::vector<const Renderable*> living(creatures.begin(), creatures.end());
+    for (const auto* list : {&running.activeArray, &running.staticArray}) {
+        for (const auto& object : *list) living.push_back(object.get());
+    }
+    std::ranges::sort(living);
+
+    for (Tile& tile : running.tileGrid.list) {
+        Renderable* occupant = tile.itemInside;
+        if (!occupant) continue;
+        const std::string where = fmt::format("holds cell ({}, {})", tile.cell.x, tile.cell.y);
+        if (!std::ranges::binary_search(living, occupant))
+            return fmt::format(
+                "frame {} (level {}, its frame {}): cell ({}, {}) names an object that is not in the "
+                "level",
+                frame, levelNumber, levelFrame, tile.cell.x, tile.cell.y);
+        if (occupant->dead && !occupant->asPlayer()) return breach(*occupant, "is dead but " + where);
+        if ((occupant->asWalker() || occupant->asIce()) && occupant->cell != tile.cell)
+            return breach(*occupant, "stands elsewhere but " + where);
+    }
+    for (const auto& object : running.activeArray) {
+        IceTile* block = object->asIce();
+        // A block that is going may have lost its cell to what smashed it and stepped in.
+        if (!block || block->dead || isGoing(*block)) continue;
+        Renderable* occupant = running.tileGrid.getTile(block->cell).itemInside;
+        if (occupant == block || (occupant && occupant->asWalker())) continue;
+        return breach(*block, occupant ? fmt::format("shares its cell with the occupant {}", occupant->className())
+                                       : std::string("is not its cell's occupant"));
+    }
+    return std::nullopt;
+}
+
+// Which effects may start again within a few frames of themselves:
+// - "pick_up_fruit", since a player may take fruit on neighbouring cells one after another, and two players may each
+//   take one;
+// - "ice_wall", once for each ray, and two players may fire one after the other, or one again as its short ray ends;
+// - "ice_wall_destroy", once for each block that is smashed, and a player's ray smashes a block each time it fires;
+// - "directional_tile", once for each arrow tile that a ray meets, and a ray meets one in each cell of a row of them;
+// - "cherry_transport_new", which a telepad starts again on every frame of a walker's move onto it;
+// - "icecream_kick", once for each firing, which the players' keys decide;
+// - "squid_slap", which the yellow breaker, the cow, the drill and the sneezing enemy each play, and "bucket_shoot",
+//   which each bucket enemy plays;
+// - "alien_morph_in" and "alien_morph_out", which each alien plays as its player moves or stops, at most once a frame
+//   for all of them.
+// Every other effect belongs to one moment of one object's rules.
+std::optional<std::string> RuleChecker::checkEffects() {
+    static const std::set<std::string, std::less<>> MAY_REPEAT{
+        "pick_up_fruit", "ice_wall",   "ice_wall_destroy", "directional_tile", "cherry_transport_new",
+        "icecream_kick", "squid_slap", "alien_morph_in",   "alien_morph_out",  "bucket_shoot"};
+    for (const auto& [name, frames] : starts) {
+        const auto& [last, before] = frames;
+        if (last == frame && last - before <= EFFECT_GAP && !MAY_REPEAT.contains(name))
+            return fmt::format(
+                "frame {} (level {}, its frame {}): the effect \"{}\" starts again {} frames after it "
+                "started",
+                frame, levelNumber, levelFrame, name, last - before);
+    }
+    return std::nullopt;
+}
+
+}  // namespace gelatrix
