@@ -50,6 +50,10 @@ private:
     // Where the fruit and the ice stood after the last frame.
     std::map<const Renderable*, Cell> fruitCells;
     std::set<std::pair<int, int>> iceCells;
+    // The walkers on whose cells a block filled up, while they stay on them; none in a level's first frame, whose
+    // blocks the level file placed.
+    std::map<const Renderable*, Cell> icedOver;
+    bool firstLook = true;
 };
 
 }  // namespace gelatrix
