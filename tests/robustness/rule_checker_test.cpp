@@ -53,10 +53,12 @@ TEST_F(RuleChecker_, LetsAWalkerStayInTheBlockThatFilledUpOnItsCell) {
     playFairly();
     Player& player = game.player();
     const Cell start = player.cell;
+    IceTile::lay(game.level(), start, IceTile::State::Static).meltBlock();
+    ASSERT_EQ(rules.check(), std::nullopt) << "the block is going";
     IceTile::lay(game.level(), start, IceTile::State::AddFillup);
-    ASSERT_EQ(rules.check(), std::nullopt) << "a snow particle came down on it";
-    game.wait();
-    ASSERT_EQ(rules.check(), std::nullopt) << "it may stay while it likes";
+    ASSERT_EQ(rules.check(), std::nullopt) << "a snow particle came down on it, over the melting block";
+    for (int i = 0; i < 60; ++i) game.wait();
+    ASSERT_EQ(rules.check(), std::nullopt) << "it may stay while it likes, after the melting block is gone";
 
     player.placeOn(start.step(Direction::Right));
     ASSERT_EQ(rules.check(), std::nullopt);

@@ -151,6 +151,7 @@ std::optional<std::string> RuleChecker::check() {
         fruitCells.clear();
         iceCells.clear();
         icedOver.clear();
+        iceSeen.clear();
         firstLook = true;
     }
     level = running;
@@ -180,18 +181,25 @@ std::optional<std::string> RuleChecker::checkWalkers(Level&) {
 
 std::optional<std::string> RuleChecker::checkIce(Level& running) {
     std::map<std::pair<int, int>, IceTile*> blocks;
+    std::set<const IceTile*> blocksNow;
+    // A block may fill up on a cell where another one still melts.
+    std::set<std::pair<int, int>> filledUp;
     for (const auto& object : running.activeArray) {
-        if (IceTile* block = object->asIce(); block && !block->dead) blocks[{block->cell.x, block->cell.y}] = block;
+        IceTile* block = object->asIce();
+        if (!block || block->dead) continue;
+        blocks[{block->cell.x, block->cell.y}] = block;
+        blocksNow.insert(block);
+        if (!firstLook && block->state() == IceTile::State::AddFillup && !iceSeen.contains(block))
+            filledUp.insert({block->cell.x, block->cell.y});
     }
+    iceSeen = std::move(blocksNow);
+    firstLook = false;
     std::map<const Renderable*, Cell> cellsNow;
     for (Renderable* creature : creatures) {
         cellsNow[creature] = creature->cell;
         if (const auto iced = icedOver.find(creature); iced != icedOver.end() && iced->second != creature->cell)
             icedOver.erase(iced);
-        const auto made = blocks.find({creature->cell.x, creature->cell.y});
-        if (!firstLook && made != blocks.end() && made->second->state() == IceTile::State::AddFillup &&
-            !iceCells.contains(made->first))
-            icedOver[creature] = creature->cell;
+        if (filledUp.contains({creature->cell.x, creature->cell.y})) icedOver[creature] = creature->cell;
         if (creature->altitude != 0) continue;
         const auto there = blocks.find({creature->cell.x, creature->cell.y});
         if (there == blocks.end()) continue;
@@ -205,7 +213,6 @@ std::optional<std::string> RuleChecker::checkIce(Level& running) {
             return breach(*creature, "shares its cell with an ice block");
         }
     }
-    firstLook = false;
     fruitCells = std::move(cellsNow);
     iceCells.clear();
     for (const auto& [cell, block] : blocks) iceCells.insert(cell);

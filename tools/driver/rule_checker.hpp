@@ -11,6 +11,7 @@
 namespace gelatrix {
 
 class Level;
+class IceTile;
 class Renderable;
 
 // A rule that the running level broke, with where and when.
@@ -53,6 +54,7 @@ private:
     // The walkers on whose cells a block filled up, while they stay on them; none in a level's first frame, whose
     // blocks the level file placed.
     std::map<const Renderable*, Cell> icedOver;
+    std::set<const IceTile*> iceSeen;  // after the last frame
     bool firstLook = true;
 };
 
