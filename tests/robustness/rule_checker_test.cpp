@@ -38,6 +38,34 @@ TEST_F(RuleChecker_, NamesTheFrameTheLevelAndAWalkerOffItsRowAndItsColumn) {
                                               HasSubstr("is off its row and its column"))));
 }
 
+TEST_F(RuleChecker_, LetsAShovedWalkerMakeUpItsOffsetAcrossItsNewWay) {
+    playFairly();
+    Player& shoved = game.player();
+    shoved.walkOutOfWall(Direction::Down);
+    shoved.x += 5;
+    EXPECT_EQ(rules.check(), std::nullopt) << "5 pixels across, a whole cell to go";
+    shoved.y += 32;
+    EXPECT_THAT(rules.check(), Optional(HasSubstr("is off its row and its column")))
+        << "4 pixels to go along its way: it can no longer reach its line in time";
+}
+
+TEST_F(RuleChecker_, LetsAWalkerStayInTheBlockThatFilledUpOnItsCell) {
+    playFairly();
+    Player& player = game.player();
+    const Cell start = player.cell;
+    IceTile::lay(game.level(), start, IceTile::State::Static).meltBlock();
+    ASSERT_EQ(rules.check(), std::nullopt) << "the block is going";
+    IceTile::lay(game.level(), start, IceTile::State::AddFillup);
+    ASSERT_EQ(rules.check(), std::nullopt) << "a snow particle came down on it, over the melting block";
+    for (int i = 0; i < 60; ++i) game.wait();
+    ASSERT_EQ(rules.check(), std::nullopt) << "it may stay while it likes, after the melting block is gone";
+
+    player.placeOn(start.step(Direction::Right));
+    ASSERT_EQ(rules.check(), std::nullopt);
+    player.placeOn(start);
+    EXPECT_THAT(rules.check(), Optional(HasSubstr("shares its cell with an ice"))) << "but not walk back in";
+}
+
 TEST_F(RuleChecker_, FindsACreatureInIceUnlessItsRulesLetItBeThere) {
     playFairly();
     Player& player = game.player();

@@ -42,10 +42,24 @@ bool isOnARowOrAColumn(const Renderable& object, bool corners) {
     return isOnLine(object.x, column) || isOnLine(object.y, 0);
 }
 
+// A walker that a cactus shoved part-way through a step goes on to the anchor of the cell it was shoved into, and
+// makes up its offset across the new way as it goes, as fast as it goes along it: until it is back on the line, that
+// offset is smaller than the way left to the anchor.
+bool isMakingUpAShove(Renderable& object) {
+    Walker* walker = object.asWalker();
+    if (!walker || walker->walkedOutTimer == 0 || !walker->isMoving()) return false;
+    const Point anchor = walker->cell.anchor();
+    const bool horizontal = isHorizontal(walker->moveDirection);
+    const double along = std::abs(horizontal ? anchor.x - object.x : anchor.y - object.y);
+    const double across = std::abs(horizontal ? anchor.y - object.y : anchor.x - object.x);
+    return across < along;
+}
+
 // Which walkers may leave their rows and columns, and when: each of these flies through the air.
 // - The jumping enemy, from the moment it climbs until it has come down (its jump glides over a cell).
 // - A falling particle while it rises out of its crater, from wherever in the crater it was launched.
 // - The alien ship, which flies straight at its goal when it flies home or drops in, and its rider with it.
+// - A walker shoved by a cactus while it was between two cells, until it is back on its new line.
 // Everything else keeps to them: a cannon flight, the cow's and the drill's charges, the sponge's dashes, the
 // snowballs, the worm under the floor, the fly above it, the boot's hops and the fruit's hops all go along one row
 // or one column, and a telepad or the cherries put what they carry on an anchor at once.
@@ -53,8 +67,8 @@ bool mayLeaveItsLines(Renderable& object) {
     if (auto* jumper = dynamic_cast<FlyingEnemy*>(&object)) return jumper->isFlying();
     if (auto* particle = dynamic_cast<Particle*>(&object)) return particle->isRising();
     if (dynamic_cast<AlienShip*>(&object)) return true;
-    if (Player* player = object.asPlayer()) return player->alienShip != nullptr;
-    return false;
+    if (Player* player = object.asPlayer(); player && player->alienShip) return true;
+    return isMakingUpAShove(object);
 }
 
 bool isGoing(const IceTile& block) {
@@ -70,9 +84,11 @@ bool isGoing(const IceTile& block) {
 //   flight, the walking cactus, the sheriff's spin (not a deputy's), the drill enemy, the boot as it lands, and the
 //   sponge's dash;
 // - the small sponge, which hops up onto a block and soaks it up, and sits on it while it melts;
-// - a snow particle that has come down and made the block on which it bursts.
+// - a snow particle that has come down and made the block on which it bursts;
+// - a walker on whose cell, or the cell it was stepping into, a snow particle came down: its new block takes the
+//   cell over from whatever held it, and the walker goes on and walks out of it (see `icedOver`).
 // Flyers are above the ground and the worm below it, so they are never at altitude 0 while they pass over or under
-// ice. Any other walker that stands in a block walked into it, or was left there by a block made on its cell.
+// ice. Any other walker that stands in a block walked into it, or was left there by a block laid over it.
 bool mayShareWithIce(Renderable& object, const IceTile& block) {
     if (Player* player = object.asPlayer()) return player->dead || player->alienShip || isGoing(block);
     if (dynamic_cast<SpongeEnemy*>(&object)) return object.aboveOtherObjectOnTile || isGoing(block);
@@ -134,6 +150,9 @@ std::optional<std::string> RuleChecker::check() {
         for (auto& [name, frames] : starts) frames.second = LONG_MIN / 2;
         fruitCells.clear();
         iceCells.clear();
+        icedOver.clear();
+        iceSeen.clear();
+        firstLook = true;
     }
     level = running;
     if (!running) return std::nullopt;
@@ -162,12 +181,25 @@ std::optional<std::string> RuleChecker::checkWalkers(Level&) {
 
 std::optional<std::string> RuleChecker::checkIce(Level& running) {
     std::map<std::pair<int, int>, IceTile*> blocks;
+    std::set<const IceTile*> blocksNow;
+    // A block may fill up on a cell where another one still melts.
+    std::set<std::pair<int, int>> filledUp;
     for (const auto& object : running.activeArray) {
-        if (IceTile* block = object->asIce(); block && !block->dead) blocks[{block->cell.x, block->cell.y}] = block;
+        IceTile* block = object->asIce();
+        if (!block || block->dead) continue;
+        blocks[{block->cell.x, block->cell.y}] = block;
+        blocksNow.insert(block);
+        if (!firstLook && block->state() == IceTile::State::AddFillup && !iceSeen.contains(block))
+            filledUp.insert({block->cell.x, block->cell.y});
     }
+    iceSeen = std::move(blocksNow);
+    firstLook = false;
     std::map<const Renderable*, Cell> cellsNow;
     for (Renderable* creature : creatures) {
         cellsNow[creature] = creature->cell;
+        if (const auto iced = icedOver.find(creature); iced != icedOver.end() && iced->second != creature->cell)
+            icedOver.erase(iced);
+        if (filledUp.contains({creature->cell.x, creature->cell.y})) icedOver[creature] = creature->cell;
         if (creature->altitude != 0) continue;
         const auto there = blocks.find({creature->cell.x, creature->cell.y});
         if (there == blocks.end()) continue;
@@ -177,7 +209,7 @@ std::optional<std::string> RuleChecker::checkIce(Level& running) {
             const bool setOut = before != fruitCells.end() && before->second != creature->cell;
             if (setOut && iceCells.contains({creature->cell.x, creature->cell.y}) && !mayWalkIntoIce(*creature))
                 return breach(*creature, "walks into an ice block");
-        } else if (!mayShareWithIce(*creature, *there->second)) {
+        } else if (!mayShareWithIce(*creature, *there->second) && !icedOver.contains(creature)) {
             return breach(*creature, "shares its cell with an ice block");
         }
     }

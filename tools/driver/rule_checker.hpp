@@ -11,6 +11,7 @@
 namespace gelatrix {
 
 class Level;
+class IceTile;
 class Renderable;
 
 // A rule that the running level broke, with where and when.
@@ -50,6 +51,11 @@ private:
     // Where the fruit and the ice stood after the last frame.
     std::map<const Renderable*, Cell> fruitCells;
     std::set<std::pair<int, int>> iceCells;
+    // The walkers on whose cells a block filled up, while they stay on them; none in a level's first frame, whose
+    // blocks the level file placed.
+    std::map<const Renderable*, Cell> icedOver;
+    std::set<const IceTile*> iceSeen;  // after the last frame
+    bool firstLook = true;
 };
 
 }  // namespace gelatrix
