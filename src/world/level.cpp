@@ -36,7 +36,11 @@ void Level::update() {
     updateCollectibles();
     tileGrid.renewSweeps();
     if (!tileGrid.pathFound) tileGrid.findPath();
-    for (const auto& player : players) player->update();
+    for (const auto& player : players) {
+        updating = player.get();
+        player->update();
+    }
+    updating = nullptr;
 
     takeView();
     cameraUpdate();
@@ -58,7 +62,9 @@ void Level::updateActiveObjects() {
             object.removeFromParent();
             activeArray.erase(activeArray.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
+            updating = &object;
             object.update();
+            updating = nullptr;
             ++i;
         }
     }

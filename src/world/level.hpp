@@ -98,6 +98,8 @@ public:
     void playOncePerFrame(EffectName effect, double factor);
 
     void update();
+    // The object whose update or cue runs, if any, and so what asks for any effect that starts now.
+    const Renderable* updating = nullptr;
     // The painter's origin is that of the world.
     void render(const Painter& painter) const;
     // The camera's offset at the point of the frame at which the view is taken.

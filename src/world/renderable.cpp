@@ -67,4 +67,11 @@ void Renderable::prepareStills() const {
     if (shadow && !shadowMC) level.stills.shadow(*shadow);
 }
 
+bool Renderable::hearCue(std::string_view cue) {
+    const Renderable* acting = std::exchange(level.updating, this);
+    const bool heard = onCue(cue);
+    level.updating = acting;
+    return heard;
+}
+
 }  // namespace gelatrix

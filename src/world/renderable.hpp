@@ -85,6 +85,10 @@ private:
     bool fast = false;
     bool keyed = false;
     mutable const Surface* still = nullptr;
+
+protected:
+    // A cue of its clips acts for it, as its update does.
+    bool hearCue(std::string_view cue) override;
 };
 
 }  // namespace gelatrix

@@ -1,5 +1,6 @@
 #include "driver/rule_checker.hpp"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "support/playground.hpp"
@@ -93,34 +94,58 @@ TEST_F(RuleChecker_, FindsACellWhoseOccupantDoesNotStandOnIt) {
     EXPECT_THAT(rules.check(), Optional(HasSubstr("IceTile on cell (5, 2)")));
 }
 
-TEST_F(RuleChecker_, FindsAnEffectStartedAgainWithinAFewFrames) {
+// An object that plays an effect of its own on the frames of its clock that `plays` picks.
+struct Chime : Renderable {
+    Chime(const Art& art, Level& level, Cell cell, EffectName effect, std::function<bool(int)> plays)
+        : Renderable(art, level, cell), effect(effect), plays(std::move(plays)) {}
+    void update() override {
+        // Twice in one frame is one start.
+        if (plays(clock++))
+            for (int twice = 0; twice < 2; ++twice) level.effects.playSound(effect, 1.4);
+    }
+    EffectName effect;
+    std::function<bool(int)> plays;
+    int clock = 0;
+};
+
+TEST_F(RuleChecker_, FindsAnObjectThatStartsItsOwnEffectAgainWithinAFewFrames) {
     struct Case {
-        std::string_view effect;
+        EffectName effect;
         int gap;
         bool breaks;
     };
     for (const auto& [effect, gap, breaks] : {Case{"chilli_melt", 2, true}, Case{"chilli_melt", 4, true},
-                                              Case{"chilli_melt", 5, false}, Case{"pick_up_fruit", 1, false}}) {
+                                              Case{"chilli_melt", 5, false}, Case{"cherry_transport_new", 1, false}}) {
         RuleChecker fresh;
-        bool broke = false;
-        for (int frame = 0; frame < 3 * gap; ++frame) {
-            if (frame % gap == 0) {
-                if (effect == "pick_up_fruit") {
-                    game.level().sounds.playSound("pick_up_fruit");
-                } else {
-                    // Twice in one frame is one start, as when two objects ask for it together.
-                    game.level().effects.playSound("chilli_melt", 1.4);
-                    game.level().effects.playSound("chilli_melt", 1.4);
-                }
-            }
+        auto& chime =
+            game.level().addActive<Chime>("SnowBall", {3, 1}, effect, [gap](int clock) { return clock % gap == 0; });
+        std::optional<std::string> found;
+        for (int frame = 0; frame < 3 * gap && !found; ++frame) {
             game.wait();
-            if (const auto found = fresh.check()) {
-                EXPECT_THAT(*found, HasSubstr(std::string(effect)));
-                broke = true;
-            }
+            found = fresh.check();
         }
-        EXPECT_EQ(broke, breaks) << effect << " every " << gap << " frames";
+        chime.dead = true;
+        if (breaks)
+            EXPECT_THAT(found,
+                        Optional(AllOf(HasSubstr(fmt::format("SnowBall starts the effect \"{}\"", effect.text())),
+                                       HasSubstr(fmt::format("again {} frames after", gap)))));
+        else EXPECT_EQ(found, std::nullopt) << effect.text() << " every " << gap << " frames";
     }
+}
+
+TEST_F(RuleChecker_, LetsSeveralSourcesEachStartAnEffectOnce) {
+    // Two objects a frame apart, and the level's own rules in between: each starts it once.
+    for (int first : {0, 1})
+        game.level().addActive<Chime>("SnowBall", {3, 1}, EffectName("worm_dig"),
+                                      [=](int clock) { return clock == first + 1; });
+    for (int frame = 0; frame < 6; ++frame) {
+        if (frame == 2) game.level().effects.playSound("worm_dig");
+        game.wait();
+        ASSERT_EQ(rules.check(), std::nullopt) << "frame " << frame;
+    }
+    game.level().effects.playSound("worm_dig");
+    game.wait();
+    EXPECT_THAT(rules.check(), Optional(HasSubstr("the level starts the effect \"worm_dig\" again 4 frames")));
 }
 
 }  // namespace

@@ -83,7 +83,12 @@ void clearAWave() {
     const auto& level = Controller::instance().level;
     if (!level || level->players.empty()) return;
     for (const auto& object : level->activeArray) {
-        if (Collectible* fruit = object->asFruit(); fruit && fruit->visible) fruit->collect(*level->players.front());
+        Collectible* fruit = object->asFruit();
+        if (!fruit || !fruit->visible) continue;
+        // Each fruit is taken as its own catch takes it, in its update.
+        level->updating = fruit;
+        fruit->collect(*level->players.front());
+        level->updating = nullptr;
     }
 }
 

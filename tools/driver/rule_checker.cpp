@@ -127,13 +127,23 @@ std::vector<Renderable*> creaturesOf(Level& level) {
 }  // namespace
 
 RuleChecker::RuleChecker() {
-    const auto heard = [this](std::string_view name) {
-        auto [entry, fresh] = starts.try_emplace(std::string(name), frame + 1, LONG_MIN / 2);
-        auto& [last, before] = entry->second;
-        if (!fresh && last != frame + 1) before = std::exchange(last, frame + 1);
-    };
     for (auto* started : {&BrimoraGame::sound_manager().effectStarted, &BrimoraGame::effects().effectStarted})
-        hearing.push_back(started->connect(heard));
+        hearing.push_back(started->connect([this](std::string_view effect) { heard(effect); }));
+}
+
+void RuleChecker::heard(std::string_view effect) {
+    const Level* running = Controller::instance().level.get();
+    const Renderable* object = running ? running->updating : nullptr;
+    std::weak_ptr<const DisplayObject> source;
+    if (object) source = object->weak_from_this();
+    const long now = frame + 1;
+    auto [entry, fresh] =
+        starts.try_emplace({std::string(effect), source}, Starts{object    ? std::string(object->className())
+                                                                 : running ? "the level"
+                                                                           : "the screen",
+                                                                 now, LONG_MIN / 2});
+    Starts& at = entry->second;
+    if (!fresh && at.last != now) at.before = std::exchange(at.last, now);
 }
 
 std::string RuleChecker::breach(const Renderable& object, std::string_view what) const {
@@ -146,8 +156,8 @@ std::optional<std::string> RuleChecker::check() {
     Level* running = Controller::instance().level.get();
     // A new level starts its effects afresh, from those of its first frame.
     if (running != level) {
-        std::erase_if(starts, [&](const auto& entry) { return entry.second.first != frame; });
-        for (auto& [name, frames] : starts) frames.second = LONG_MIN / 2;
+        std::erase_if(starts, [&](const auto& entry) { return entry.second.last != frame; });
+        for (auto& [key, at] : starts) at.before = LONG_MIN / 2;
         fruitCells.clear();
         iceCells.clear();
         icedOver.clear();
@@ -254,31 +264,29 @@ std::optional<std::string> RuleChecker::checkClaims(Level& running) {
     return std::nullopt;
 }
 
-// Which effects may start again within a few frames of themselves:
-// - "pick_up_fruit", since a player may take fruit on neighbouring cells one after another, and two players may each
-//   take one;
-// - "ice_wall", once for each ray, and two players may fire one after the other, or one again as its short ray ends;
-// - "ice_wall_destroy", once for each block that is smashed, and a player's ray smashes a block each time it fires;
-// - "directional_tile", once for each arrow tile that a ray meets, and a ray meets one in each cell of a row of them;
+// Which effects one source may start again within a few frames, since its rules ask for it each time:
+// - "ice_wall", which a player's ray plays once for each ray, and a player may fire again as its short ray ends;
+// - "ice_wall_destroy", which a block plays as it is smashed, in the update of what smashes it: a player's ray, or
+//   a drill, a dash or another breaker that smashes the blocks in its way one after another;
+// - "directional_tile", which a player's ray plays for each arrow tile that it meets, one in each cell of a row;
 // - "cherry_transport_new", which a telepad starts again on every frame of a walker's move onto it;
-// - "icecream_kick", once for each firing, which the players' keys decide;
-// - "squid_slap", which the yellow breaker, the cow, the drill and the sneezing enemy each play, and "bucket_shoot",
-//   which each bucket enemy plays;
-// - "alien_morph_in" and "alien_morph_out", which each alien plays as its player moves or stops, at most once a frame
-//   for all of them.
-// Every other effect belongs to one moment of one object's rules.
+// - "alien_morph_in", which an alien plays whenever it copies another player, as the nearest player changes;
+// - "transition", which the screen transition plays on every call, even one that only replaces the pending change
+//   while it covers the screen.
+// Every other effect belongs to one moment of its source's rules. Several sources may each start it.
 std::optional<std::string> RuleChecker::checkEffects() {
     static const std::set<std::string, std::less<>> MAY_REPEAT{
-        "pick_up_fruit", "ice_wall",   "ice_wall_destroy", "directional_tile", "cherry_transport_new",
-        "icecream_kick", "squid_slap", "alien_morph_in",   "alien_morph_out",  "bucket_shoot"};
-    for (const auto& [name, frames] : starts) {
-        const auto& [last, before] = frames;
-        if (last == frame && last - before <= EFFECT_GAP && !MAY_REPEAT.contains(name))
+        "ice_wall", "ice_wall_destroy", "directional_tile", "cherry_transport_new", "alien_morph_in", "transition"};
+    for (const auto& [key, at] : starts) {
+        const std::string& name = key.first;
+        if (at.last == frame && at.last - at.before <= EFFECT_GAP && !MAY_REPEAT.contains(name))
             return fmt::format(
-                "frame {} (level {}, its frame {}): the effect \"{}\" starts again {} frames after it "
-                "started",
-                frame, levelNumber, levelFrame, name, last - before);
+                "frame {} (level {}, its frame {}): {} starts the effect \"{}\" again {} frames after it "
+                "started it",
+                frame, levelNumber, levelFrame, at.source, name, at.last - at.before);
     }
+    // What started nothing in the last few frames can break nothing in the next.
+    std::erase_if(starts, [&](const auto& entry) { return entry.second.last < frame - EFFECT_GAP; });
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,6 +11,7 @@
 
 namespace gelatrix {
 
+class DisplayObject;
 class Level;
 class IceTile;
 class Renderable;
@@ -45,8 +47,25 @@ private:
     int levelNumber = 0;
     int levelFrame = 0;
     std::vector<Renderable*> creatures;  // of this frame
-    // The frames of each effect's last two starts, within a level.
-    std::map<std::string, std::pair<long, long>, std::less<>> starts;
+    // An effect's last two starts by one source: the object whose update ran, or none for the level's own rules and
+    // for the screens.
+    struct Starts {
+        std::string source;
+        long last;
+        long before;
+    };
+    void heard(std::string_view effect);
+    // Orders an effect's starts by its name, then by the object that started it, however long that lives.
+    struct SourceOrder {
+        using Key = std::pair<std::string, std::weak_ptr<const DisplayObject>>;
+        bool operator()(const Key& a, const Key& b) const {
+            if (a.first != b.first) return a.first < b.first;
+            return a.second.owner_before(b.second);
+        }
+    };
+
+    // The frames of the last two starts of each effect by each source, within a level.
+    std::map<SourceOrder::Key, Starts, SourceOrder> starts;
     std::vector<Listener> hearing;
     // Where the fruit and the ice stood after the last frame.
     std::map<const Renderable*, Cell> fruitCells;

@@ -138,7 +138,7 @@ void Clip::runScripts() {
 void Clip::send(std::string_view cue) {
     for (Container* listener = this; listener; listener = listener->parent()) {
         const auto keptAlive = listener->weak_from_this().lock();
-        if (Clip* clip = listener->asClip(); clip && clip->onCue(cue)) return;
+        if (Clip* clip = listener->asClip(); clip && clip->hearCue(cue)) return;
     }
 }
 

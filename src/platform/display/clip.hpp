@@ -50,6 +50,8 @@ protected:
     virtual void frameScript() {}
     // Hears a cue of this clip's timeline or of one nested in it. Returns whether the cue was meant for it.
     virtual bool onCue(std::string_view) { return false; }
+    // How a cue reaches `onCue`.
+    virtual bool hearCue(std::string_view cue) { return onCue(cue); }
 
     bool covers(Point point) const override {
         return isPicture() ? bounds().contains(point) : Container::covers(point);
