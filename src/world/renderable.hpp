@@ -76,6 +76,10 @@ public:
     virtual IceTile* asIce() { return nullptr; }
     virtual Collectible* asFruit() { return nullptr; }
 
+protected:
+    // A cue of its clips acts for it, as its update does.
+    bool hearCue(std::string_view cue) override;
+
 private:
     const Surface& stillLook() const;
 
@@ -85,10 +89,6 @@ private:
     bool fast = false;
     bool keyed = false;
     mutable const Surface* still = nullptr;
-
-protected:
-    // A cue of its clips acts for it, as its update does.
-    bool hearCue(std::string_view cue) override;
 };
 
 }  // namespace gelatrix
