@@ -59,11 +59,12 @@ TEST(Worm, KeptFromThePlayersItSettlesForIceAndLaterForAir) {
         const int blocks = game.count<IceTile>();
         game.framesUntil([&] { return game.worm.below; });
         const int frames = game.framesTo(label);
+        // Out of the ground it holds its cell, even before it takes a step, so that no ray lays ice over it.
+        EXPECT_EQ(game.tile(game.worm.cell.x, game.worm.cell.y).itemInside, &game.worm);
         EXPECT_GT(frames, patience);
         EXPECT_LT(frames, patience + 70);
         EXPECT_EQ(game.count<IceTile>(), std::max(0, blocks - 1));
         EXPECT_FALSE(game.player().dead);
-        // Back on the surface it holds its cell, even before it takes a step, so that no ray lays ice over it.
         game.framesUntil([&] { return game.worm.altitude == 0; });
         EXPECT_EQ(game.tile(game.worm.cell.x, game.worm.cell.y).itemInside, &game.worm);
     }

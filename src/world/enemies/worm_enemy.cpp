@@ -111,6 +111,9 @@ void WormEnemy::burstOut() {
         eatenPlayer->getStuck();
         eatenPlayer->die();
     }
+    // Out of the ground it holds its cell, as a walker on it does, though it does not step; else a ray could lay ice
+    // over it as it comes up, or once it is up and has nowhere to go.
+    claimTile();
     level.effects.playSound("worm_jump_out", 1.3);
 }
 
@@ -120,8 +123,6 @@ void WormEnemy::surface() {
     state = State::Crawling;
     altitude = 0;
     above = false;
-    // On the ground a walker holds its cell, not only once it steps on; else a ray could lay ice over it.
-    claimTile();
 }
 
 bool WormEnemy::isBelowPlayer(const Player& player) const {
