@@ -45,6 +45,9 @@ TEST_F(RuleChecker_, LetsAShovedWalkerMakeUpItsOffsetAcrossItsNewWay) {
     shoved.walkOutOfWall(Direction::Down);
     shoved.x += 5;
     EXPECT_EQ(rules.check(), std::nullopt) << "5 pixels across, a whole cell to go";
+    shoved.x += 31;
+    EXPECT_EQ(rules.check(), std::nullopt) << "shoved as it set out at right angles: across the corner";
+    shoved.x -= 31;
     shoved.y += 32;
     EXPECT_THAT(rules.check(), Optional(HasSubstr("is off its row and its column")))
         << "4 pixels to go along its way: it can no longer reach its line in time";

@@ -44,7 +44,8 @@ bool isOnARowOrAColumn(const Renderable& object, bool corners) {
 
 // A walker that a cactus shoved part-way through a step goes on to the anchor of the cell it was shoved into, and
 // makes up its offset across the new way as it goes, as fast as it goes along it: until it is back on the line, that
-// offset is smaller than the way left to the anchor.
+// offset is no larger than the way left to the anchor. It is as large when the shove came as a step at right angles
+// to it began, and the walker goes straight across the corner to its new cell.
 bool isMakingUpAShove(Renderable& object) {
     Walker* walker = object.asWalker();
     if (!walker || walker->walkedOutTimer == 0 || !walker->isMoving()) return false;
@@ -52,7 +53,8 @@ bool isMakingUpAShove(Renderable& object) {
     const bool horizontal = isHorizontal(walker->moveDirection);
     const double along = std::abs(horizontal ? anchor.x - object.x : anchor.y - object.y);
     const double across = std::abs(horizontal ? anchor.y - object.y : anchor.x - object.x);
-    return across < along;
+    constexpr double ROUNDING = 1e-6;
+    return across <= along + ROUNDING;
 }
 
 // Which walkers may leave their rows and columns, and when: each of these flies through the air.
@@ -272,11 +274,14 @@ std::optional<std::string> RuleChecker::checkClaims(Level& running) {
 // - "cherry_transport_new", which a telepad starts again on every frame of a walker's move onto it;
 // - "alien_morph_in", which an alien plays whenever it copies another player, as the nearest player changes;
 // - "transition", which the screen transition plays on every call, even one that only replaces the pending change
-//   while it covers the screen.
+//   while it covers the screen;
+// - "ice_cream_hurt", which a player plays as it dies, in the update of what kills it: one enemy may catch both
+//   players a few frames apart.
 // Every other effect belongs to one moment of its source's rules. Several sources may each start it.
 std::optional<std::string> RuleChecker::checkEffects() {
     static const std::set<std::string, std::less<>> MAY_REPEAT{
-        "ice_wall", "ice_wall_destroy", "directional_tile", "cherry_transport_new", "alien_morph_in", "transition"};
+        "ice_wall",       "ice_wall_destroy", "directional_tile", "cherry_transport_new",
+        "alien_morph_in", "transition",       "ice_cream_hurt"};
     for (const auto& [key, at] : starts) {
         const std::string& name = key.first;
         if (at.last == frame && at.last - at.before <= EFFECT_GAP && !MAY_REPEAT.contains(name))
