@@ -48,8 +48,10 @@ void Walker::walk(Direction direction) {
 }
 
 void Walker::walkOutOfWall(Direction direction) {
+    // A block stops a shove as a wall does, or the shove would put the walker inside it.
+    const Tile& ahead = getRelativeTile(direction);
     moveDirection = Direction::None;
-    walk(getRelativeTile(direction).wall ? reverseOf(direction) : direction);
+    walk(ahead.wall || ahead.ice() ? reverseOf(direction) : direction);
     walkedOutTimer = 1;
 }
 

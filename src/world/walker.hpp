@@ -27,7 +27,7 @@ public:
     virtual bool checkWalkable(Direction direction);
     // Starts a step without asking whether it may; no step leaves the grid.
     virtual void walk(Direction direction);
-    // A shove: a step that way or, if a wall is there, the other way.
+    // A shove: a step that way or, if a wall or an ice block is there, the other way.
     void walkOutOfWall(Direction direction);
     void placeOn(Cell destination);
 

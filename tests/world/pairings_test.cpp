@@ -127,6 +127,34 @@ TEST(CactusEnemy, ShovesACowOrASheriffOntoTheNextCell) {
     expectShovedOneCell<SheriffEnemy>("sheriff_enemy");
 }
 
+// A block behind it stops a shove as a wall does: the enemy goes back into the cell that the cactus leaves.
+TEST(CactusEnemy, ShovesAnEnemyWithABlockBehindItBackIntoTheCellThatItLeaves) {
+    Playground game{
+        {"#c.i..#e#1#"}, {{'c', "cactus_enemy"}, {'e', "cow_enemy"}}, {.paths = {{{1, 0}, {{1, 0}, {5, 0}}}}}};
+    game.wait(269);
+    CowEnemy& cow = game.first<CowEnemy>();
+    IceTile& block = *game.tile(3, 0).ice();
+    cow.placeOn({2, 0});
+    cow.moveDirection = Direction::None;
+    game.tile(2, 0).itemInside = &cow;
+    game.first<CactusEnemy>().walk(Direction::Right);
+
+    EXPECT_EQ(cow.cell, (Cell{1, 0}));
+    EXPECT_EQ(game.tile(1, 0).itemInside, &cow);
+    EXPECT_EQ(game.tile(3, 0).itemInside, &block);
+    EXPECT_TRUE(game.runUntil([&] { return cow.position() == Cell{1, 0}.anchor(); }, 40));
+}
+
+// A player that walks into an enemy dies as it sets out, and the enemy keeps the cell that it holds.
+TEST(Player, LeavesTheCellOfWhatKillsItAsItStepsInToIt) {
+    Playground game{{"#1e#"}, {{'e', "cow_enemy"}}};
+    CowEnemy& cow = game.first<CowEnemy>();
+    game.player().walk(Direction::Right);
+    EXPECT_TRUE(game.player().dead);
+    EXPECT_EQ(game.tile(2, 0).itemInside, &cow);
+    EXPECT_EQ(game.tile(1, 0).itemInside, nullptr);
+}
+
 // An enemy part-way into a cell is shoved on to the right, across its step or along it. Whatever its way of moving,
 // it ends on its new cell's anchor, and gets there without a jump.
 TEST(CactusEnemy, AShoveInMidStepEndsOnTheNewCellsAnchor) {

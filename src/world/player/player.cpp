@@ -119,9 +119,12 @@ bool Player::checkWalkable(Direction direction) {
 }
 
 void Player::walk(Direction direction) {
-    const Walker* occupant = getRelativeTile(direction).walker();
-    if (occupant && occupant->killsOnEntry(*this)) die();
+    Walker* occupant = getRelativeTile(direction).walker();
+    const bool killed = occupant && occupant->killsOnEntry(*this);
+    if (killed) die();
     Walker::walk(direction);
+    // What killed it keeps its cell: else a ray could lay ice over it, or another walker step in, while it stands.
+    if (killed && altitude == 0) getTileUnderneath().itemInside = occupant;
     hasWalkedOutOfBeam = true;
 }
 
