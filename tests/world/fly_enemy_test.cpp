@@ -46,6 +46,19 @@ TEST(Fly, RestsOnTheGroundInPlaceOfItsFifteenthStep) {
     EXPECT_GT(game.framesUntil([&] { return game.player().dead; }), 0);
 }
 
+// A player may walk under a fly that comes down, and on; resting, the fly holds its cell all the same, so that no ray
+// lays ice over it.
+TEST(Fly, TakesBackTheCellThatAPlayerLeftUnderIt) {
+    Playground game{corridor("#f..................1#"), FLY};
+    auto& fly = game.first<FlyEnemy>();
+    for (const std::string_view label : {"Fall", "Tired"}) {
+        framesTo(game, fly, label);
+        game.tile(15, 1).itemInside = nullptr;  // as a player leaves it
+        game.wait(1);
+        EXPECT_EQ(game.tile(15, 1).itemInside, &fly) << label;
+    }
+}
+
 TEST(Fly, TheSecondTiresTwoStepsSoonerButDoesNotRestOnIce) {
     for (const auto& [row, column] : {std::pair{"#f#f...............1#", 15}, {"#f#f...........ii..1#", 17}}) {
         Playground game{corridor(row), FLY};

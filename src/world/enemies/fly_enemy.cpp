@@ -93,7 +93,12 @@ void FlyEnemy::eat() {
     if (animation().onLastFrame()) state = State::Flying;
 }
 
+void FlyEnemy::holdItsCell() {
+    if (!getTileUnderneath().itemInside) claimTile();
+}
+
 void FlyEnemy::fall() {
+    holdItsCell();
     gotoAndPlay("Fall");
     if (animation().currentFrame() == TOUCH_DOWN) {
         altitude = 0;
@@ -106,6 +111,7 @@ void FlyEnemy::fall() {
 }
 
 void FlyEnemy::rest() {
+    holdItsCell();
     if (++countRest <= REST_TIME) return;
     gotoAndPlay("TakeOff");
     state = State::TakingOff;
