@@ -80,6 +80,8 @@ TEST_F(RuleChecker_, FindsACreatureInIceUnlessItsRulesLetItBeThere) {
     EXPECT_EQ(rules.check(), std::nullopt) << "a ray may lay ice over a dead player";
     IceTile::lay(game.level(), cow.cell, IceTile::State::Static).quickBreakBlock();
     EXPECT_THAT(rules.check(), Optional(HasSubstr("CowEnemy"))) << "a cow breaks the block ahead, not its own";
+    game.tile(cow.cell.x, cow.cell.y).itemInside = &cow;
+    EXPECT_EQ(rules.check(), std::nullopt) << "a breaking block that what smashed it took the cell from is walked into";
 }
 
 TEST_F(RuleChecker_, FindsACellWhoseOccupantDoesNotStandOnIt) {

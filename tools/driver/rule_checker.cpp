@@ -87,11 +87,14 @@ bool isGoing(const IceTile& block) {
 //   sponge's dash;
 // - the small sponge, which hops up onto a block and soaks it up, and sits on it while it melts;
 // - a snow particle that has come down and made the block on which it bursts;
+// - any walker in a block that is going and has given its cell up to what smashed it and went on through, as a
+//   drill's charge does: the block no longer holds the cell, and it is walked into as an empty one;
 // - a walker on whose cell, or the cell it was stepping into, a snow particle came down: its new block takes the
 //   cell over from whatever held it, and the walker goes on and walks out of it (see `icedOver`).
 // Flyers are above the ground and the worm below it, so they are never at altitude 0 while they pass over or under
 // ice. Any other walker that stands in a block walked into it, or was left there by a block laid over it.
-bool mayShareWithIce(Renderable& object, const IceTile& block) {
+bool mayShareWithIce(Renderable& object, const IceTile& block, const Tile& tile) {
+    if (isGoing(block) && tile.itemInside != &block) return true;
     if (Player* player = object.asPlayer()) return player->dead || player->alienShip || isGoing(block);
     if (dynamic_cast<SpongeEnemy*>(&object)) return object.aboveOtherObjectOnTile || isGoing(block);
     if (auto* particle = dynamic_cast<Particle*>(&object)) return particle->hasLanded();
@@ -221,7 +224,8 @@ std::optional<std::string> RuleChecker::checkIce(Level& running) {
             const bool setOut = before != fruitCells.end() && before->second != creature->cell;
             if (setOut && iceCells.contains({creature->cell.x, creature->cell.y}) && !mayWalkIntoIce(*creature))
                 return breach(*creature, "walks into an ice block");
-        } else if (!mayShareWithIce(*creature, *there->second) && !icedOver.contains(creature)) {
+        } else if (!mayShareWithIce(*creature, *there->second, running.tileGrid.getTile(creature->cell)) &&
+                   !icedOver.contains(creature)) {
             return breach(*creature, "shares its cell with an ice block");
         }
     }
