@@ -11,6 +11,7 @@
 #include "world/enemies/boot_enemy.hpp"
 #include "world/enemies/cactus_enemy.hpp"
 #include "world/enemies/drill_enemy.hpp"
+#include "world/enemies/fly_enemy.hpp"
 #include "world/enemies/flying_enemy.hpp"
 #include "world/enemies/projectile.hpp"
 #include "world/enemies/sheriff_enemy.hpp"
@@ -87,6 +88,7 @@ bool isGoing(const IceTile& block) {
 //   sponge's dash;
 // - the small sponge, which hops up onto a block and soaks it up, and sits on it while it melts;
 // - a snow particle that has come down and made the block on which it bursts;
+// - a fly as it takes off: it gives its cell up as it starts, and rises only on the take-off's eleventh frame;
 // - any walker in a block that is going and has given its cell up to what smashed it and went on through, as a
 //   drill's charge does: the block no longer holds the cell, and it is walked into as an empty one;
 // - a walker on whose cell, or the cell it was stepping into, a snow particle came down: its new block takes the
@@ -98,6 +100,7 @@ bool mayShareWithIce(Renderable& object, const IceTile& block, const Tile& tile)
     if (Player* player = object.asPlayer()) return player->dead || player->alienShip || isGoing(block);
     if (dynamic_cast<SpongeEnemy*>(&object)) return object.aboveOtherObjectOnTile || isGoing(block);
     if (auto* particle = dynamic_cast<Particle*>(&object)) return particle->hasLanded();
+    if (dynamic_cast<FlyEnemy*>(&object)) return object.currentLabel() == "TakeOff";
     const bool breaksItsWay = dynamic_cast<CactusEnemy*>(&object) || dynamic_cast<DrillEnemy*>(&object) ||
                               dynamic_cast<BootEnemy*>(&object) || dynamic_cast<Dash*>(&object) ||
                               typeid(object) == typeid(SheriffEnemy);
