@@ -104,6 +104,21 @@ TEST(Particle, LandsOnWhateverHasComeOntoItsCell) {
     }
 }
 
+// A walker may hold the cell of a block that it stands on, as a small sponge does: the snow still finds the block.
+TEST(Particle, OfSnowMakesNoSecondBlockUnderAWalkerOnABlock) {
+    Playground game{besideAVolcano('.'), {{'V', "@snow_machine"}}};
+    game.framesUntil([&] { return game.count<Particle>() > 0; });
+    const Particle& blob = game.first<Particle>();
+    game.framesUntil([&] { return blob.currentLabel() == "Fall"; });
+    IceTile::lay(game.level(), {6, 1}, IceTile::State::Static);
+    game.player().placeOn({6, 1});
+    game.tile(6, 1).itemInside = &game.player();
+    game.framesUntil([&] { return blob.currentLabel() == "Hit"; });
+    game.wait(1);
+    EXPECT_EQ(game.count<IceTile>(), 1);
+    EXPECT_EQ(std::ranges::count(game.sounds, "snowmachine_hit"), 0);
+}
+
 TEST(Particle, VanishesWithNowhereToLand) {
     Playground game{besideAVolcano('i'), {{'V', "@snow_machine"}}};
     game.framesUntil([&] { return game.count<Particle>() == 10; });
