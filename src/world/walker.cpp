@@ -24,6 +24,10 @@ void Walker::claimTile() {
     getTileUnderneath().itemInside = this;
 }
 
+void Walker::claimTileIfFree() {
+    if (Tile& tile = getTileUnderneath(); !tile.itemInside) tile.itemInside = this;
+}
+
 void Walker::releaseTile() {
     if (Tile& tile = getTileUnderneath(); tile.itemInside == this) tile.itemInside = nullptr;
 }

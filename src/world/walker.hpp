@@ -48,6 +48,8 @@ protected:
     static constexpr double HARMLESS_ALTITUDE = 20;
 
     void claimTile();
+    // Claims its cell unless something else holds it.
+    void claimTileIfFree();
     void releaseTile();
     // Returns whether a telepad under it sent it to its partner.
     bool useTelepad();

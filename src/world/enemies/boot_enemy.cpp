@@ -120,7 +120,7 @@ void BootEnemy::updateStomp() {
         if (altitude <= 0) land();
     }
     // A block that it has landed on holds the cell until it has fallen apart.
-    if (altitude == 0 && !getTileUnderneath().itemInside) claimTile();
+    if (altitude == 0) claimTileIfFree();
 
     if (frameAction != "Stomp" || !animation().onLastFrame()) return;
     begin(Phase::Hop);

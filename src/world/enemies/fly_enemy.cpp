@@ -93,12 +93,9 @@ void FlyEnemy::eat() {
     if (animation().onLastFrame()) state = State::Flying;
 }
 
-void FlyEnemy::holdItsCell() {
-    if (!getTileUnderneath().itemInside) claimTile();
-}
-
 void FlyEnemy::fall() {
-    holdItsCell();
+    // Coming down and resting it holds its cell, and takes it back from a player who walked under it and on.
+    claimTileIfFree();
     gotoAndPlay("Fall");
     if (animation().currentFrame() == TOUCH_DOWN) {
         altitude = 0;
@@ -111,7 +108,7 @@ void FlyEnemy::fall() {
 }
 
 void FlyEnemy::rest() {
-    holdItsCell();
+    claimTileIfFree();
     if (++countRest <= REST_TIME) return;
     gotoAndPlay("TakeOff");
     state = State::TakingOff;

@@ -21,8 +21,6 @@ private:
     void catchPlayerBelow();
     void startEating(Player& player);
     void eat();
-    // Coming down and resting it holds its cell, and takes it back from a player who walked under it and on.
-    void holdItsCell();
     void fall();
     void rest();
     void takeOff();
