@@ -163,6 +163,22 @@ TEST_P(ShippedLevel, StartsNoCreatureInsideIceNorStepsOneIntoIt) {
     }
 }
 
+// A cell knows one fruit. Two in one plan cell, or a hidden pineapple that commits its first jump onto another fruit's
+// cell, would leave one of them unknown to its cell until a later wave claims it again.
+TEST_P(ShippedLevel, StartsEveryFruitOnACellOfItsOwn) {
+    for (int seed = 1; seed <= 20; ++seed) {
+        game.run(fmt::format("seed {}\nplayers 2\nstart {}", seed, GetParam()));
+        for (const auto& object : game.level().activeArray) {
+            const Collectible* fruit = object->asFruit();
+            if (!fruit || fruit->altitude > 0) continue;
+            const Collectible* known = grid().getTile(fruit->cell).collectibleInside;
+            EXPECT_EQ(known, fruit) << fruit->className() << " at " << text(fruit->cell)
+                                    << " is not known to its cell, which holds "
+                                    << (known ? known->className() : "no fruit") << ", seed " << seed;
+        }
+    }
+}
+
 TEST_P(ShippedLevel, HasPathsOfStraightOpenRuns) {
     for (const auto& [start, points] : document.paths) {
         const Walker* walker = grid().getTile(start).walker();
