@@ -1,18 +1,159 @@
 #include "app/options.hpp"
 
+#include <fmt/core.h>
+
 #include <CLI/CLI.hpp>
+#include <cctype>
+#include <filesystem>
+#include <limits>
+#include <map>
 
 #include "platform/log.hpp"
+#include "platform/named_file.hpp"
 #include "platform/net/url.hpp"
+#include "util/text.hpp"
 
 namespace gelatrix {
 namespace {
+
+// Lists each option with its placeholder alone, and its default, if it has one, after its description.
+class HelpFormat final : public CLI::Formatter {
+public:
+    std::string make_option_opts(const CLI::Option* option) const override {
+        std::string shown = Formatter::make_option_opts(option);
+        if (const std::string fallback = "=" + option->get_default_str(); fallback.size() > 1) {
+            if (const auto at = shown.find(fallback); at != std::string::npos) shown.erase(at, fallback.size());
+        }
+        return shown;
+    }
+
+    std::string make_option_desc(const CLI::Option* option) const override {
+        std::string description = Formatter::make_option_desc(option);
+        if (option->get_type_size() == 0 || option->get_default_str().empty()) return description;
+        return description + (description.empty() ? "" : " ") + "(default: " + option->get_default_str() + ")";
+    }
+};
+
+// A settings file: a line `option = value` for any option of the command line, blank lines, and comments that start
+// with # or ;. A value may stand in quotes. Its complaints are made to follow the file's name.
+class SettingsFile final : public CLI::Config {
+public:
+    static constexpr std::size_t LONGEST = 1 << 20;
+
+    explicit SettingsFile(const CLI::App& commandLine) : commandLine(commandLine) {}
+
+    std::string to_config(const CLI::App* app, bool defaults, bool descriptions, std::string prefix) const override {
+        return CLI::ConfigINI().to_config(app, defaults, descriptions, std::move(prefix));
+    }
+
+    std::vector<CLI::ConfigItem> from_config(std::istream& input) const override {
+        std::string text(LONGEST + 1, '\0');
+        input.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<std::size_t>(input.gcount()));
+        if (text.size() > LONGEST) throw CLI::ConfigError(fmt::format(" is longer than {} bytes", LONGEST));
+        if (!isText(text)) throw CLI::ConfigError(" is not a settings file: it is not text");
+
+        std::vector<CLI::ConfigItem> items;
+        std::string_view rest = text;
+        if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);  // the mark that some editors put first
+        for (int line = 1; !rest.empty(); ++line) {
+            const std::string_view entry = trimmed(takeUpTo('\n', rest));
+            if (entry.empty() || entry.front() == '#' || entry.front() == ';') continue;
+            items.push_back(item(entry, line));
+        }
+        return items;
+    }
+
+    // The line that gave each option its value, by the option's name, for the options that the command line left.
+    mutable std::map<std::string, int> lines;
+
+private:
+    static bool isText(std::string_view text) {
+        return std::ranges::none_of(text, [](unsigned char c) { return (c < ' ' && !std::isspace(c)) || c == 0x7F; });
+    }
+
+    CLI::ConfigItem item(std::string_view entry, int line) const {
+        const auto equals = entry.find('=');
+        const std::string name(trimmed(entry.substr(0, equals)));
+        if (equals == std::string_view::npos || name.empty() ||
+            name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-_") != std::string::npos)
+            throw CLI::ConfigError(fmt::format(", line {} is not `option = value`", line));
+        std::string value(trimmed(entry.substr(equals + 1)));
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+            value = value.substr(1, value.size() - 2);
+
+        const CLI::Option* option = find(name);
+        if (!option) throw CLI::ConfigError(fmt::format(", line {}: there is no option --{}", line, name));
+        if (!option->get_configurable())
+            throw CLI::ConfigError(fmt::format(", line {}: {} cannot be given here", line, option->get_name()));
+        if (option->get_expected_min() == 0) value = flagValue(value, *option, line);
+        if (option->count() == 0) lines[option->get_name()] = line;
+        return {{}, name, {value}};
+    }
+
+    const CLI::Option* find(const std::string& name) const {
+        if (const CLI::Option* option = commandLine.get_option_no_throw("--" + name)) return option;
+        if (name.size() == 1) {
+            if (const CLI::Option* option = commandLine.get_option_no_throw("-" + name)) return option;
+        }
+        return commandLine.get_option_no_throw(name);
+    }
+
+    static std::string flagValue(std::string_view value, const CLI::Option& option, int line) {
+        const std::string word = lowerCased(value);
+        if (word == "true" || word == "yes" || word == "on" || word == "1") return "true";
+        if (word == "false" || word == "no" || word == "off" || word == "0") return "false";
+        throw CLI::ConfigError(fmt::format(", line {}: {} is true or false, not {}", line, option.get_name(), value));
+    }
+
+    const CLI::App& commandLine;
+};
+
+// A whole number in decimal that the type holds. Left to itself, the command line would wrap -1 round to the largest
+// number, take the largest for any larger one, and read 010 as octal.
+template <class Number>
+CLI::Validator wholeNumber() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            const auto number = numberIn<Number>(text);
+            if (!number) {
+                return fmt::format("{} a whole number from {} to {}", text.empty() ? "needs" : text + " is not",
+                                   std::numeric_limits<Number>::min(), std::numeric_limits<Number>::max());
+            }
+            text = std::to_string(*number);
+            return "";
+        },
+        "");
+}
+
+std::string aNumber(const std::string& text) {
+    return numberIn<double>(text) ? "" : text + " is not a number";
+}
+
+// A folder, or a path where one can be made.
+std::string aFolder(const std::string& path) {
+    std::error_code error;
+    for (std::filesystem::path part = path; !part.empty(); part = part.parent_path()) {
+        const auto status = std::filesystem::status(part, error);
+        if (std::filesystem::exists(status))
+            return std::filesystem::is_directory(status) ? "" : part.string() + " is a file, not a folder";
+        if (part == part.parent_path()) break;
+    }
+    return "";
+}
 
 void addAddress(CLI::App& commandLine, const std::string& name, std::string& address, const std::string& description) {
     const auto check = [](const std::string& url) {
         return url.empty() || isWebAddress(url) ? "" : "not an http or https address: " + url;
     };
     commandLine.add_option(name, address, description)->check(check)->type_name("URL");
+}
+
+template <class Seed>
+void addSeed(CLI::App& commandLine, Seed& seed) {
+    commandLine.add_option("--seed", seed, "The same seed and input play the same game")
+        ->transform(wholeNumber<std::uint64_t>())
+        ->type_name("N");
 }
 
 void addShellOptions(CLI::App& commandLine, ShellSettings& shell) {
@@ -51,7 +192,7 @@ void addServiceOptions(CLI::App& commandLine, Settings& settings) {
     commandLine.add_option("--score-source", scrambler.source, "The scrambler's source table: a-z, 0-9, _ and 4 marks");
     commandLine.add_option("--score-target", scrambler.target, "Its target table: the same symbols in another order");
     commandLine.add_option("--score-key", scrambler.key, "Its key: the same symbols in a third order");
-    commandLine.add_option("--score-adjustment", scrambler.startAdjustment, "Its start adjustment");
+    commandLine.add_option("--score-adjustment", scrambler.startAdjustment, "Its start adjustment")->check(aNumber);
     commandLine.add_option("--avatar-token", settings.avatarToken, "What the account server expects with an avatar");
     commandLine.final_callback([&scrambler] {
         if (!scrambler.isSound())
@@ -60,14 +201,21 @@ void addServiceOptions(CLI::App& commandLine, Settings& settings) {
     });
 }
 
+void addSeedOption(CLI::App& commandLine, std::uint64_t& seed) {
+    addSeed(commandLine, seed);
+}
+
 void addGameOptions(CLI::App& commandLine, Settings& settings) {
-    commandLine.set_config("--config", "", "A settings file, with a line `option = value` for any option here");
+    commandLine.set_config("--config", "", "A settings file, with a line `option = value` for any option here")
+        ->type_name("FILE");
+    commandLine.config_formatter(std::make_shared<SettingsFile>(commandLine));
     commandLine.allow_config_extras(CLI::config_extras_mode::error);
     commandLine.set_version_flag("--version", "Gelatrix " GELATRIX_VERSION);
 
     commandLine.add_option("--save-dir", settings.saveFolder, "Where progress and settings are saved")
+        ->check(aFolder)
         ->type_name("DIR");
-    commandLine.add_option("--seed", settings.seed, "The same seed and input play the same game");
+    addSeed(commandLine, settings.seed);
     commandLine.add_option("--level-xml", settings.levelXml, "A level file to play in place of every built-in level")
         ->type_name("FILE");
     addAddress(commandLine, "--server", settings.server,
@@ -84,15 +232,32 @@ void addGameOptions(CLI::App& commandLine, Settings& settings) {
 }
 
 std::optional<int> parse(CLI::App& commandLine, int argc, const char* const* argv) {
+    commandLine.formatter(std::make_shared<HelpFormat>());
+    const auto settingsFile = [&] {
+        const CLI::Option* option = commandLine.get_config_ptr();
+        return option && option->count() > 0 ? option->results().back() : "";
+    };
     try {
         commandLine.parse(argc, argv);
         return {};
     } catch (const CLI::Success& request) {
         return commandLine.exit(request);
+    } catch (const CLI::FileError&) {
+        // Only the settings file is read while the command line is.
+        warn(fmt::format("cannot read {}: {}", settingsFile(), whyUnreadable(settingsFile())));
+    } catch (const CLI::ConfigError& error) {
+        warn(settingsFile() + error.what());
     } catch (const CLI::ParseError& error) {
-        warn(error.what());
-        return 2;
+        // Where the settings file gave the value that is wrong, the complaint says where.
+        std::string complaint = error.what();
+        const auto file = std::dynamic_pointer_cast<SettingsFile>(commandLine.get_config_formatter());
+        for (const auto& [option, line] : file ? file->lines : std::map<std::string, int>{}) {
+            if (complaint.starts_with(option + ":"))
+                complaint = fmt::format("{}, line {}: {}", settingsFile(), line, complaint);
+        }
+        warn(complaint);
     }
+    return 2;
 }
 
 std::optional<int> parseGameOptions(Settings& settings, int argc, const char* const* argv) {

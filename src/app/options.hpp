@@ -12,6 +12,8 @@ namespace gelatrix {
 void addGameOptions(CLI::App& commandLine, Settings& settings);
 // Those of them that the game and its server must agree on.
 void addServiceOptions(CLI::App& commandLine, Settings& settings);
+// The seed of the random source, for a command that has one of its own.
+void addSeedOption(CLI::App& commandLine, std::uint64_t& seed);
 
 // Returns an exit status if the program should end here: after --help, --version or a complaint of one line.
 std::optional<int> parse(CLI::App& commandLine, int argc, const char* const* argv);

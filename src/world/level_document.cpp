@@ -3,12 +3,11 @@
 #include <fmt/core.h>
 
 #include <charconv>
-#include <fstream>
 #include <optional>
 #include <pugixml.hpp>
-#include <sstream>
 
 #include "platform/embedded.hpp"
+#include "platform/named_file.hpp"
 #include "util/text.hpp"
 
 namespace gelatrix {
@@ -108,6 +107,9 @@ public:
 
         readItems(root.child_value("i"));
         readItems(root.child_value("b"));
+        // Player 1 is the one player who has always joined.
+        if (std::ranges::none_of(level.items, [](const LevelDocument::Item& item) { return item.code == "1"; }))
+            throw std::runtime_error("it has no start for player 1");
         for (const pugi::xml_node path : root.children("path")) readPath(path);
         for (const pugi::xml_node pair : root.children("conn")) {
             const auto first = cell(pair, "sx", "sy");
@@ -203,12 +205,15 @@ LevelDocument LevelDocument::parse(std::string_view xml) {
     return Reader(document.child("level")).level;
 }
 
-LevelDocument LevelDocument::load(const std::filesystem::path& file) try {
-    const std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw std::runtime_error("it cannot be read");
-    return parse((std::ostringstream{} << stream.rdbuf()).str());
-} catch (const std::runtime_error& error) {
-    throw std::runtime_error(fmt::format("{} is not a level: {}", file.string(), error.what()));
+LevelDocument LevelDocument::load(const std::filesystem::path& file) {
+    // Far more than the largest grid needs, with the longest names in every cell of both layers.
+    constexpr std::size_t LONGEST_FILE = 16 << 20;
+    const std::string xml = readNamedFile(file, LONGEST_FILE);
+    try {
+        return parse(xml);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("{} is not a level: {}", file.string(), error.what()));
+    }
 }
 
 LevelDocument Levels::getLevel(int number) {

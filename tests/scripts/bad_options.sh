@@ -1,23 +1,73 @@
-# A bad option, settings file or level file gets one line that says so, and a failing exit.
+# A bad option, settings file or level file gets one line that says so, with no raw bytes, and a failing exit.
 set -euo pipefail
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cd "$folder"
+# Whatever a case gets wrong, it must not save into the real home folder, nor wait for a window.
+export HOME=$folder XDG_DATA_HOME=$folder/data
+unset DISPLAY WAYLAND_DISPLAY
 
-refuses() { # COMPLAINT OPTION...
-    if said=$(gelatrix --save-dir saves "${@:2}" 2>&1) || [[ $said != *"$1"* || $said == *$'\n'* ]]; then
-        echo "expected one line with '$1' but got '$said'"
-        exit 1
+failures=0
+refuses() { # COMPLAINT PROGRAM ARGUMENT...
+    if said=$(timeout 20 "${@:2}" 2>&1) || [[ $said != *"$1"* || $said == *$'\n'* || $said == *[[:cntrl:]]* ]]; then
+        echo "${*:2}: expected one line with '$1' but got '$(cat -v <<<"$said")'"
+        failures=$((failures + 1))
     fi
 }
 
 echo 'sede = 3' >typo.ini
 echo 'server = "file:///etc"' >server.ini
+printf '# a comment\n\nseed = 3\ncolour = red\n' >colour.ini
+printf '[section.++\nseed = 3\n' >section.ini
+printf 'verbose = maybe\n' >flag.ini
+printf 'seed =\n' >empty.ini
+printf 'seed = 4\x1b[2J\x01\x02\n\x7fELF\x00\x00' >binary.ini
 echo '<level w="2" h="2"><t>0</t></level>' >short.xml
-refuses --colour --colour
-refuses --seed --seed many
-refuses missing.ini --config missing.ini
-refuses sede --config typo.ini
-refuses 'not an http' --config server.ini
-refuses 'short.xml is not a level' --level-xml short.xml
+echo '<level w="2" h="2"><t>0:4</t><i>2,0,0|apple,1,1|1,5,5</i></level>' >nobody.xml
+echo 'not a folder' >file
+mkdir folder
+
+# COMPLAINT | OPTIONS, after --save-dir saves
+game=(
+    "--colour | --colour"
+    "--seed | --seed many"
+    "cannot read missing.ini: there is no such file | --config missing.ini"
+    "cannot read folder: it is a folder | --config folder"
+    "typo.ini, line 1: there is no option --sede | --config typo.ini"
+    "colour.ini, line 4: there is no option --colour | --config colour.ini"
+    "section.ini, line 1 is not \`option = value\` | --config section.ini"
+    "binary.ini is not a settings file | --config binary.ini"
+    "flag.ini, line 1: --verbose | --config flag.ini"
+    "server.ini, line 1: --server: not an http | --config server.ini"
+    "--seed: 99999999999999999999 is not a whole number | --seed 99999999999999999999"
+    "--seed: -1 is not a whole number | --seed -1"
+    "empty.ini, line 1: --seed: needs a whole number | --config empty.ini"
+    "--score-adjustment: x is not a number | --score-adjustment x"
+    "--platform: | --platform \$'\\e[2Jpc'"
+    "short.xml is not a level | --level-xml short.xml"
+    "nobody.xml is not a level: it has no start for player 1 | --level-xml nobody.xml"
+    "cannot read folder: it is a folder | --level-xml folder"
+    "cannot read missing.xml: there is no such file | --level-xml missing.xml"
+)
+for case in "${game[@]}"; do
+    eval "refuses '${case%% | *}' gelatrix --save-dir saves ${case#* | }"
+done
+refuses '--save-dir: file is a file, not a folder' gelatrix --save-dir file
+refuses '--save-dir: file is a file, not a folder' gelatrix --save-dir file/saves
+
+# The companion tool reads the same options, and its own, the same way.
+refuses '--seed: 99999999999999999999 is not a whole number' gelatrix-tool drive --seed 99999999999999999999 -
+refuses '--seed: -1 is not a whole number' gelatrix-tool solve 2 --seed -1
+refuses 'cannot read folder: it is a folder' gelatrix-tool drive folder
+refuses 'nobody.xml is not a level' gelatrix-tool map nobody.xml -o map.png
+(( failures == 0 ))
+
 gelatrix --version | grep -q '^Gelatrix 3'
+# Each placeholder stands alone, and a default is told apart from it.
+gelatrix --help | grep -q -- '--config FILE '
+gelatrix --help | grep -q -- '--app-id ID .*(default: org.gelatrix.gelatrix3)'
+gelatrix-tool solve --help | grep -q -- '--attempts INT .*(default: 3000)'
+if gelatrix --help | grep -E -- '--[a-z-]+ [A-Z]+='; then
+    echo 'a default runs into its placeholder'
+    exit 1
+fi

@@ -83,18 +83,19 @@ TEST(LevelDocument, ReadsRunsCodesAndItemsAndSkipsWhatIsBad) {
 TEST(LevelDocument, KeepsAMothershipAnywhereAndABordersFarCornerBeyondTheGrid) {
     const auto level = LevelDocument::parse(R"(<level w="3" h="2"><t>0:6</t>
         <i>border_tl,9,0|border_tl,0,0|border_br,-1,1|border_br,4,9|border_br,300,1|mothership,9,-9|mothership,x</i>
-        </level>)");
+        <b>1,0,0</b></level>)");
     std::vector<std::pair<std::string, Cell>> items;
     for (const auto& [code, cell] : level.items) items.emplace_back(code, cell);
     EXPECT_THAT(items, testing::ElementsAre(std::pair{"border_tl", Cell{0, 0}}, std::pair{"border_br", Cell{4, 9}},
                                             std::pair{"border_br", Cell{LevelDocument::MAX_SIDE, 1}},
-                                            testing::Key("mothership"), testing::Key("mothership")));
+                                            testing::Key("mothership"), testing::Key("mothership"), testing::Key("1")));
 }
 
 TEST(LevelDocument, RefusesWhatCannotBeALevel) {
     for (const char* xml : {"", "level", "<map w='1' h='1'><t>0</t></map>", "<level h='1'><t>0</t></level>",
                             "<level w='0' h='1'><t>0</t></level>", "<level w='257' h='1'><t>0:257</t></level>",
-                            "<level w='2' h='2'><t>0:3</t></level>"}) {
+                            "<level w='2' h='2'><t>0:3</t></level>", "<level w='2' h='2'><t>0:4</t></level>",
+                            "<level w='2' h='2'><t>0:4</t><i>2,0,0|1,2,0|player3,1,1</i></level>"}) {
         EXPECT_THROW(LevelDocument::parse(xml), std::runtime_error) << xml;
     }
 }

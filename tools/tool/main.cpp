@@ -8,6 +8,7 @@
 #include "driver/monkey.hpp"
 #include "map.hpp"
 #include "platform/log.hpp"
+#include "platform/named_file.hpp"
 #include "serve.hpp"
 #include "sheet.hpp"
 #include "solver/solver.hpp"
@@ -32,8 +33,8 @@ int drive(Arguments& arguments) {
     arguments.options.add_option("script", script, "A script file, or - for standard input")->required();
     if (const auto status = arguments.parse()) return *status;
 
-    std::ifstream file(script);
-    if (script != "-" && !file) throw std::runtime_error("cannot read " + script);
+    constexpr std::size_t LONGEST_SCRIPT = 64 << 20;
+    std::istringstream file(script == "-" ? "" : readNamedFile(script, LONGEST_SCRIPT));
     Driver(settings).run(script == "-" ? std::cin : file, std::cout);
     return 0;
 }
@@ -87,7 +88,7 @@ int solve(Arguments& arguments) {
     CLI::App& options = arguments.options;
     options.add_option("level", game.level, "A level's number or file")->required();
     options.add_option("--players", game.players)->check(CLI::Range(1, 2));
-    options.add_option("--seed", game.seed);
+    addSeedOption(options, game.seed);
     options.add_option("--attempts", attempts, "How often it may back up")->capture_default_str();
     if (const auto status = arguments.parse()) return *status;
 

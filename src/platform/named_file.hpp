@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace gelatrix {
+
+// Why a file that the player names cannot be read, in a few plain words, such as "it is a folder".
+std::string whyUnreadable(const std::filesystem::path& file);
+
+// The whole of a file that the player names, which may be a pipe. Throws, with the file and the reason, if it cannot
+// be read or is longer than `longest` bytes.
+std::string readNamedFile(const std::filesystem::path& file, std::size_t longest);
+
+}  // namespace gelatrix
