@@ -14,13 +14,18 @@ constexpr int FRAMES_BETWEEN_LINES = static_cast<int>(1 / FADE_SPEED);
 // Of its placed size: smaller than this, a name would no longer read beside the others.
 constexpr double SMALLEST_NAME = 0.7;
 
-// Text from the service, made fit for one short line of capitals.
+// Text from the service, made fit for one short line of capitals. A longer text is cut at a whole character, and
+// "..." shows that it was, as it does when the text is cut to fit its box.
 std::string oneLine(std::string_view text) {
     constexpr std::size_t LONGEST = 32;
-    std::string line = upperCased(text.substr(0, LONGEST));
+    std::size_t kept = std::min(text.size(), LONGEST);
+    while (kept > 0 && kept < text.size() && !beginsCharacter(text[kept])) --kept;
+    std::string line = upperCased(text.substr(0, kept));
     std::ranges::replace_if(
         line, [](unsigned char c) { return c < ' '; }, ' ');
-    return line;
+    if (kept == text.size()) return line;
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line + "...";
 }
 
 }  // namespace

@@ -186,8 +186,11 @@ TEST(HighScores, EachTextKeepsToItsColumn) {
     Scores game({.server = FakeService::ORIGIN});
     service.attach(game.platform().http);
     const std::string longest(32, 'w');
+    // Past 32 bytes a name is cut at a whole character; an apostrophe is narrow enough that 32 of them fit the box.
+    const std::string narrow(30, '\'');
     service.replies["retrieve_scores.php"] = {
-        "result=1_2147483647_" + longest + "|2_5_anna|3_" + std::string(32, '9') + "_abcdefghijklmnopqrstuvwxyzabcdef",
+        "result=1_2147483647_" + longest + "|2_5_anna|3_" + std::string(32, '9') + "_abcdefghijklmnopqrstuvwxyzabcdef" +
+            "|4_1_" + narrow + "'''''''''''|5_1_" + narrow + "'%C2%A3x|6_1_" + narrow + "%C2%A3|7_1_" + longest + "ww",
         "result=1_7_bo"};
     BrimoraGame::showScreen("view_scores");
     game.wait();
@@ -207,6 +210,10 @@ TEST(HighScores, EachTextKeepsToItsColumn) {
                  {2, "_name_text", "ANNA", false},
                  {3, "_name_text", "ABCDEFGHIJKLMN...", true},
                  {3, "_score_text", std::string(32, '9'), true},
+                 {4, "_name_text", narrow + "''...", true},
+                 {5, "_name_text", narrow + "'...", true},  // the cap falls inside the pound sign
+                 {6, "_name_text", narrow + "£", true},
+                 {7, "_name_text", "WWWWWWWWWW...", true},
                  {1, "_rank_text", "1999999991.", true}};
     for (const auto& [line, column, shown, smaller] : cases) {
         SCOPED_TRACE(shown);
