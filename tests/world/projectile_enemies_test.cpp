@@ -72,6 +72,26 @@ TEST(SnowBall, BurstsOnIceAndLeavesAnotherOccupantOfItsCellAlone) {
     EXPECT_FALSE(game.player().dead);
 }
 
+// A snowball made against a block bursts where it was made. It holds that cell while it bursts, as it holds every
+// cell it flies into: no ray lays ice over it, and a player that walks into it dies.
+TEST(SnowBall, HoldsTheCellWhereItIsMadeAndBurstsAtOnce) {
+    for (const KeyCode key : {KeyCode::Space, KeyCode::Down}) {
+        Playground game{{"#.1.#",  //
+                         "##.##",  //
+                         "##i##"}};
+        game.level().addActive<SnowBall>("SnowBall", {2, 1}, Direction::Down);
+        game.wait(1);
+        const SnowBall& ball = game.first<SnowBall>();
+        ASSERT_EQ(ball.currentLabel(), "DownHit");
+
+        game.hold(key, 4);  // the player faces down
+        EXPECT_EQ(game.count<SnowBall>(), 1);
+        EXPECT_EQ(game.tile(2, 1).itemInside, &ball);
+        EXPECT_EQ(game.count<IceTile>(), 1);
+        EXPECT_EQ(game.player().dead, key == KeyCode::Down);
+    }
+}
+
 // The level drops a spent snowball on its turn, and the object after it in the list still has its own.
 TEST(SnowBall, ThatIsSpentTakesNoTurnFromTheNextObject) {
     std::vector<int> flights;

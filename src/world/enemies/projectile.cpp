@@ -17,6 +17,9 @@ constexpr double DASH_VOLUME = 0.5;
 Projectile::Projectile(const Art& art, Level& level, Cell cell, Direction direction, double speed, double burstVolume)
     : Walker(art, level, cell), burstVolume(burstVolume) {
     moveSpeed = speed;
+    // Its maker throws it into an empty cell, which it holds at once: it may burst there on its first update, and
+    // stand there until its burst ends.
+    claimTileIfFree();
     // It is already where this step ends, so its first update arrives at once and looks at the next cell.
     moveDirection = lastDirection = direction;
     frameAction = "Spit";
