@@ -55,6 +55,7 @@ void SoundManager_new::stop(std::string_view name) {
 }
 
 void SoundManager_new::stopAllSounds() {
+    for (const auto& [name, loop] : loops) loopSilenced.emit(name);
     while (!channels.empty()) stop(channels.begin()->first);
     stopAllLoops();
 }

@@ -15,6 +15,8 @@ public:
 
     bool sfx = true;
     Signal<std::string_view> effectStarted;
+    // A running loop that `stopAllSounds` stops: the next ask for it starts it again.
+    Signal<std::string_view> loopSilenced;
 
     void playSound(EffectName name, double factor = 1);
 

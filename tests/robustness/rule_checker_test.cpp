@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "support/playground.hpp"
+#include "world/controller.hpp"
 #include "world/enemies/cow_enemy.hpp"
+#include "world/hud/ingame_popup.hpp"
 #include "world/ice_tile.hpp"
 
 namespace gelatrix {
@@ -135,6 +137,30 @@ TEST_F(RuleChecker_, FindsAnObjectThatStartsItsOwnEffectAgainWithinAFewFrames) {
                         Optional(AllOf(HasSubstr(fmt::format("SnowBall starts the effect \"{}\"", effect.text())),
                                        HasSubstr(fmt::format("again {} frames after", gap)))));
         else EXPECT_EQ(found, std::nullopt) << effect.text() << " every " << gap << " frames";
+    }
+}
+
+// An object that asks on every frame for a loop, which goes on if it already runs.
+struct Drone : Renderable {
+    using Renderable::Renderable;
+    void update() override { level.effects.loopSound("narwhal_drill", 0.7); }
+};
+
+TEST_F(RuleChecker_, LetsALoopThatAPopupSilencedStartAgainButNotOneThatItsSourceEnded) {
+    for (const bool silenced : {true, false}) {
+        RuleChecker fresh;
+        auto& drone = game.level().addActive<Drone>("SnowBall", {3, 1});
+        std::optional<std::string> found;
+        for (int frame = 0; frame < 8 && !found; ++frame) {
+            if (frame == 2 && silenced) Controller::instance().popup->open("complete");
+            if (frame == 2 && !silenced) game.level().effects.fadeLoopSound("narwhal_drill", -1);
+            game.wait();
+            found = fresh.check();
+        }
+        drone.dead = true;
+        game.level().effects.stopSound("narwhal_drill");
+        if (silenced) EXPECT_EQ(found, std::nullopt) << "the popup stops every sound, and the level goes on";
+        else EXPECT_THAT(found, Optional(HasSubstr("starts the effect \"narwhal_drill\" again")));
     }
 }
 

@@ -137,6 +137,11 @@ std::vector<Renderable*> creaturesOf(Level& level) {
 RuleChecker::RuleChecker() {
     for (auto* started : {&BrimoraGame::sound_manager().effectStarted, &BrimoraGame::effects().effectStarted})
         hearing.push_back(started->connect([this](std::string_view effect) { heard(effect); }));
+    // The popups and the options menu stop every sound, and the level may go on behind a popup: a loop that its source
+    // asks for on every frame, as a drill does through its charge, starts again at once. Nobody hears it twice.
+    hearing.push_back(BrimoraGame::effects().loopSilenced.connect([this](std::string_view loop) {
+        std::erase_if(starts, [&](const auto& entry) { return entry.first.first == loop; });
+    }));
 }
 
 void RuleChecker::heard(std::string_view effect) {
