@@ -49,7 +49,11 @@ public:
     void gooCover();
     void breakBlock(bool sound = true) { startBreak(State::Break, sound); }
     void quickBreakBlock() { startBreak(State::QuickBreak, true); }
-    void meltBlock() { state_ = State::Melt; }
+    // A slow melt never slows a quick one down: a flame pad asks for one on every frame, also of a block that a chilli
+    // is melting quickly.
+    void meltBlock() {
+        if (state_ != State::QuickMelt) state_ = State::Melt;
+    }
     void quickMeltBlock() { state_ = State::QuickMelt; }
     // Gone at once, without a sound, and without marking the distance fields stale.
     void removeBlock();

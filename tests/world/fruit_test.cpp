@@ -132,11 +132,11 @@ TEST(Chilli, MeltsItsWayThroughIce) {
 
 // A shown fruit in the block keeps the chilli at rest, so that it tries the block again and again while the block
 // melts; goo stops the melt after each try, and the block ends only after sixteen of them. A block that melts slowly
-// already is hurried, and heard once.
+// already is hurried, and heard once; so is one on a flame pad, which asks it to melt slowly on every frame.
 TEST(Chilli, MeltsABlockThatHoldsAShownFruitWithOneSound) {
-    enum class Before { Rest, Goo, SlowMelt };
-    for (const Before before : {Before::Rest, Before::Goo, Before::SlowMelt}) {
-        Playground game{{"#1#.A#"}, {{'A', "apple 31"}}};
+    enum class Before { Rest, Goo, SlowMelt, FlamePad };
+    for (const Before before : {Before::Rest, Before::Goo, Before::SlowMelt, Before::FlamePad}) {
+        Playground game{{"#1#.A#"}, {{'A', before == Before::FlamePad ? "apple 31 29" : "apple 31"}}};
         IceTile& block = game.first<IceTile>();
         if (before == Before::Goo) {
             block.gooCover();
@@ -148,8 +148,8 @@ TEST(Chilli, MeltsABlockThatHoldsAShownFruitWithOneSound) {
         ASSERT_GT(game.framesUntil([&] { return std::ranges::count(game.sounds, "chilli_melt") > 0; }, 60), 0);
         const int melted = game.framesUntil([&] { return game.count<IceTile>() == 0; }, 60);
         if (before == Before::Goo) EXPECT_GT(melted, 16);
-        else if (before == Before::Rest) EXPECT_EQ(melted, 16);
-        else EXPECT_LT(melted, 16) << "a slow melt is hurried";
+        else if (before == Before::SlowMelt) EXPECT_LT(melted, 16) << "a slow melt is hurried";
+        else EXPECT_EQ(melted, 16) << "a flame pad does not slow a quick melt down: " << static_cast<int>(before);
         game.wait(30);
         EXPECT_EQ(std::ranges::count(game.sounds, "chilli_melt"), 1) << static_cast<int>(before);
         EXPECT_EQ(chilli.cell.x, 3);
