@@ -31,6 +31,21 @@ TEST(Duck, JumpsAHurdleIn56FramesHoldingTheFarCellAndThenPauses) {
     }
 }
 
+// The landing shows through all fifteen updates of the pause; the duck is on foot again on the next one.
+TEST(Duck, ShowsItsLandingUntilThePauseIsOver) {
+    Playground game{{"#########", "#d.i...1#", "#########"}, DUCK};
+    auto& duck = game.first<FlyingEnemy>();
+    ASSERT_GT(game.framesUntil([&] { return duck.currentLabel() == "RightLand"; }), 0);
+    std::vector<std::string> shown;
+    while (!duck.isMoving() && shown.size() < 20) {
+        game.wait();
+        shown.emplace_back(duck.currentLabel());
+    }
+    const std::vector<std::string> pause(15, "RightLand");
+    EXPECT_EQ(std::vector(shown.begin(), shown.end() - 1), pause);
+    EXPECT_EQ(shown.back(), "RightWalk");
+}
+
 TEST(Duck, PrefersTheLastOfEqualJumps) {
     Playground game{{"#####",  //
                      "#1id#",  //

@@ -22,10 +22,12 @@ constexpr int FEATHER_FADE = 10;
 }  // namespace
 
 void FlyingEnemy::update() {
-    if (movePose == Pose::Land) {
-        if (--hesitateTime == 0) movePose = Pose::Walk;
+    // Each update of the pause shows the landing; the next one is on foot.
+    if (movePose == Pose::Land && hesitateTime > 0) {
+        --hesitateTime;
         return frameControl();
     }
+    if (movePose == Pose::Land) movePose = Pose::Walk;
 
     if (movePose == Pose::Walk && !isMoving()) considerJump();
     if (isFlying()) flyOn();
