@@ -6,6 +6,7 @@
 #include "support/playground.hpp"
 #include "world/controller.hpp"
 #include "world/enemies/cow_enemy.hpp"
+#include "world/fruit/turn_right_walking_collectible.hpp"
 #include "world/hud/ingame_popup.hpp"
 #include "world/ice_tile.hpp"
 
@@ -84,6 +85,23 @@ TEST_F(RuleChecker_, FindsACreatureInIceUnlessItsRulesLetItBeThere) {
     EXPECT_THAT(rules.check(), Optional(HasSubstr("CowEnemy"))) << "a cow breaks the block ahead, not its own";
     game.tile(cow.cell.x, cow.cell.y).itemInside = &cow;
     EXPECT_EQ(rules.check(), std::nullopt) << "a breaking block that what smashed it took the cell from is walked into";
+}
+
+// A big sponge walks off the block that it soaked up while the block still melts, and leaves the cell to whoever comes.
+TEST_F(RuleChecker_, LetsAFruitWalkIntoABlockThatIsGoingOnlyOnceTheBlockHasGivenItsCellUp) {
+    playFairly();
+    auto& lemon = game.level().addActive<TurnRightWalkingCollectible>("CollectibleLemon", {4, 2});
+    lemon.appear();
+    IceTile& block = *game.tile(5, 2).ice();
+    block.meltBlock();
+    for (const bool givenUp : {true, false}) {
+        lemon.cell = {4, 2};
+        ASSERT_EQ(rules.check(), std::nullopt);
+        game.tile(5, 2).itemInside = givenUp ? nullptr : &block;
+        lemon.cell = {5, 2};
+        if (givenUp) EXPECT_EQ(rules.check(), std::nullopt);
+        else EXPECT_THAT(rules.check(), Optional(HasSubstr("CollectibleLemon on cell (5, 2) at (144, 72) walks into")));
+    }
 }
 
 TEST_F(RuleChecker_, FindsACellWhoseOccupantDoesNotStandOnIt) {

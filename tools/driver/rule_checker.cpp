@@ -109,7 +109,10 @@ bool mayShareWithIce(Renderable& object, const IceTile& block, const Tile& tile)
 
 // A walking fruit walks out of the block that it started in, and may be frozen where it stands or as it steps; only
 // the chilli, which melts its way, and the coffee, which drills its way, step into a block that is already there.
-bool mayWalkIntoIce(Renderable& fruit) {
+// Any fruit walks into a block that is going and has given its cell up, as walkers do: a big sponge walks off the
+// block that it soaked up while the block still melts.
+bool mayWalkIntoIce(Renderable& fruit, const IceTile& block, const Tile& tile) {
+    if (isGoing(block) && tile.itemInside != &block) return true;
     return dynamic_cast<IceMeltingCollectible*>(&fruit) || dynamic_cast<IceDrillingCollectible*>(&fruit);
 }
 
@@ -230,7 +233,8 @@ std::optional<std::string> RuleChecker::checkIce(Level& running) {
             // A fruit breaks the rule only by setting out into a block that stood there before.
             const auto before = fruitCells.find(creature);
             const bool setOut = before != fruitCells.end() && before->second != creature->cell;
-            if (setOut && iceCells.contains({creature->cell.x, creature->cell.y}) && !mayWalkIntoIce(*creature))
+            if (setOut && iceCells.contains({creature->cell.x, creature->cell.y}) &&
+                !mayWalkIntoIce(*creature, *there->second, running.tileGrid.getTile(creature->cell)))
                 return breach(*creature, "walks into an ice block");
         } else if (!mayShareWithIce(*creature, *there->second, running.tileGrid.getTile(creature->cell)) &&
                    !icedOver.contains(creature)) {
