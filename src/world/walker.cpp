@@ -51,12 +51,32 @@ void Walker::walk(Direction direction) {
     if (altitude == 0) claimTile();
 }
 
-void Walker::walkOutOfWall(Direction direction) {
-    // A block stops a shove as a wall does, or the shove would put the walker inside it.
-    const Tile& ahead = getRelativeTile(direction);
+bool Walker::isOpenToShove(const Tile& tile, const Walker* shover) const {
+    if (tile.wall) return false;
+    // Its own claim there can only be one that it has left behind.
+    if (!tile.itemInside || tile.itemInside == shover || tile.itemInside == this) return true;
+    const Player* player = tile.player();
+    return player && (player->dead || stepKills(*player));
+}
+
+std::optional<Direction> Walker::shoveWay(Direction direction, const Walker* shover) const {
+    if (!mayBeShoved()) return {};
+    if (isOpenToShove(getRelativeTile(direction), shover)) return direction;
+    if (isOpenToShove(getRelativeTile(reverseOf(direction)), shover)) return reverseOf(direction);
+    return {};
+}
+
+bool Walker::canBeShoved(Direction direction, const Walker* shover) const {
+    return shoveWay(direction, shover).has_value();
+}
+
+bool Walker::walkOutOfWall(Direction direction, const Walker* shover) {
+    const auto way = shoveWay(direction, shover);
+    if (!way) return false;
     moveDirection = Direction::None;
-    walk(ahead.wall || ahead.ice() ? reverseOf(direction) : direction);
+    walk(*way);
     walkedOutTimer = 1;
+    return true;
 }
 
 void Walker::movement() {

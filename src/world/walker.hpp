@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "world/renderable.hpp"
 
 namespace gelatrix {
@@ -27,13 +29,18 @@ public:
     virtual bool checkWalkable(Direction direction);
     // Starts a step without asking whether it may; no step leaves the grid.
     virtual void walk(Direction direction);
-    // A shove: a step that way or, if a wall or an ice block is there, the other way.
-    void walkOutOfWall(Direction direction);
+    // A shove, by what is coming into its cell that way: a step on or, if that cell is closed to it, back into the
+    // cell of what shoves it. A cell is closed by a wall, by ice and by any other occupant but a player that its step
+    // kills or that is dead. If the way back is closed too, or it cannot be shoved now, it stays and this is false.
+    bool walkOutOfWall(Direction direction, const Walker* shover = nullptr);
+    bool canBeShoved(Direction direction, const Walker* shover = nullptr) const;
     void placeOn(Cell destination);
 
     // What it is to others.
     virtual bool letsIn(const Player&) const { return false; }
     virtual bool killsOnEntry(const Player&) const { return false; }
+    // Whether it kills a player whose cell it steps into.
+    virtual bool stepKills(const Player&) const { return false; }
     virtual bool blocksWalkingField() const { return false; }
     virtual bool canJumpOver() const { return false; }
     virtual bool lightsTelepads() const { return isMoving(); }
@@ -56,6 +63,8 @@ protected:
 
     // Moves on with the step under way, and calls `stepped` on arrival.
     void movement();
+    // Not while it moves itself through the air, as the duck does over a hurdle.
+    virtual bool mayBeShoved() const { return true; }
     virtual void stepped() {}
 
     // Shows the facing and the action; at rest, the action "Walk" faces down.
@@ -63,6 +72,9 @@ protected:
     void showFacing(std::string_view action);
 
 private:
+    std::optional<Direction> shoveWay(Direction direction, const Walker* shover) const;
+    bool isOpenToShove(const Tile& tile, const Walker* shover) const;
+
     Direction shownFacing = Direction::Down;
 };
 

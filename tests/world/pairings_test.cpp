@@ -7,6 +7,7 @@
 #include "world/controller.hpp"
 #include "world/enemies/cactus_enemy.hpp"
 #include "world/enemies/cow_enemy.hpp"
+#include "world/enemies/deputy.hpp"
 #include "world/enemies/egg_enemy.hpp"
 #include "world/enemies/enemy.hpp"
 #include "world/enemies/fly_enemy.hpp"
@@ -127,22 +128,80 @@ TEST(CactusEnemy, ShovesACowOrASheriffOntoTheNextCell) {
     expectShovedOneCell<SheriffEnemy>("sheriff_enemy");
 }
 
-// A block behind it stops a shove as a wall does: the enemy goes back into the cell that the cactus leaves.
-TEST(CactusEnemy, ShovesAnEnemyWithABlockBehindItBackIntoTheCellThatItLeaves) {
-    Playground game{
-        {"#c.i..#e#1#"}, {{'c', "cactus_enemy"}, {'e', "cow_enemy"}}, {.paths = {{{1, 0}, {{1, 0}, {5, 0}}}}}};
-    game.wait(269);
-    CowEnemy& cow = game.first<CowEnemy>();
-    IceTile& block = *game.tile(3, 0).ice();
-    cow.placeOn({2, 0});
-    cow.moveDirection = Direction::None;
-    game.tile(2, 0).itemInside = &cow;
-    game.first<CactusEnemy>().walk(Direction::Right);
+// What is in the cell ahead of a shoved enemy decides whether it goes on into that cell or back into the cell that the
+// cactus leaves: a wall, a block or another creature stops it; a player stops it only if its step would not kill.
+TEST(CactusEnemy, ShovesAnEnemyOnOrBackIntoTheCellThatItLeavesByWhatIsAhead) {
+    enum class Shoved { Cow, LyingDeputy };
+    const struct {
+        const char* ahead;
+        char item;
+        Shoved shoved;
+        bool playerDies;
+        int goesTo;
+    } cases[] = {
+        {"a block", 'i', Shoved::Cow, false, 1},
+        {"an enemy", 'f', Shoved::Cow, false, 1},
+        {"a living player", '1', Shoved::Cow, true, 3},
+        {"a dead player", 'x', Shoved::Cow, true, 3},
+        {"a living player, with a harmless deputy", '1', Shoved::LyingDeputy, false, 1},
+    };
+    for (const auto& [ahead, item, shoved, playerDies, goesTo] : cases) {
+        SCOPED_TRACE(ahead);
+        // The cows wait in their pens until they are put in place.
+        std::string row = "#c....#e#e#1#";
+        if (item == 'i') row[3] = 'i';
+        if (item == '1' || item == 'x') std::swap(row[3], row[11]);
+        Playground game{{row}, {{'c', "cactus_enemy"}, {'e', "cow_enemy"}}, {.paths = {{{1, 0}, {{1, 0}, {5, 0}}}}}};
+        game.wait(269);
+        Enemy* enemy = game.all<CowEnemy>().at(0);
+        if (item == 'f') {
+            CowEnemy& other = *game.all<CowEnemy>().at(1);
+            other.placeOn({3, 0});
+            game.tile(3, 0).itemInside = &other;
+        }
+        if (shoved == Shoved::LyingDeputy) {
+            enemy = &game.level().addActive<Deputy>("SheriffEnemy", Cell{2, 0}, Lawman::Type::Plain);
+        } else {
+            enemy->placeOn({2, 0});
+            enemy->moveDirection = Direction::None;
+            game.tile(2, 0).itemInside = enemy;
+        }
+        if (item == 'x') game.player().die();
+        Renderable* inTheWay = game.tile(3, 0).itemInside;
+        ASSERT_NE(inTheWay, nullptr);
+        game.first<CactusEnemy>().walk(Direction::Right);
 
-    EXPECT_EQ(cow.cell, (Cell{1, 0}));
-    EXPECT_EQ(game.tile(1, 0).itemInside, &cow);
-    EXPECT_EQ(game.tile(3, 0).itemInside, &block);
-    EXPECT_TRUE(game.runUntil([&] { return cow.position() == Cell{1, 0}.anchor(); }, 40));
+        EXPECT_EQ(enemy->cell, (Cell{goesTo, 0}));
+        EXPECT_EQ(game.tile(goesTo, 0).itemInside, enemy);
+        if (goesTo == 1) {
+            EXPECT_EQ(game.tile(3, 0).itemInside, inTheWay);
+        }
+        EXPECT_EQ(game.tile(2, 0).itemInside, &game.first<CactusEnemy>());
+        EXPECT_EQ(game.player().dead, playerDies);
+        EXPECT_TRUE(game.runUntil([&] { return enemy->position() == Cell{goesTo, 0}.anchor(); }, 40));
+    }
+}
+
+// Nowhere to go, it stays, and the cactus turns back from it as from a wall; so it does from a duck that is about to
+// land in its way.
+TEST(CactusEnemy, TurnsBackFromAnEnemyThatCannotGiveWay) {
+    {
+        Playground game{{"#ce#e#1#"}, {{'c', "cactus_enemy"}, {'e', "cow_enemy"}}};
+        CowEnemy& boxedIn = game.first<CowEnemy>();
+        EXPECT_FALSE(boxedIn.canBeShoved(Direction::Right));
+        EXPECT_FALSE(boxedIn.walkOutOfWall(Direction::Right));
+        EXPECT_EQ(boxedIn.cell, (Cell{2, 0}));
+        EXPECT_EQ(boxedIn.walkedOutTimer, 0);
+        EXPECT_TRUE(boxedIn.canBeShoved(Direction::Right, &game.first<CactusEnemy>()));
+    }
+    Playground leap{{"#d.i.1#",  //
+                     "####c##"},
+                    {{'c', "cactus_enemy"}, {'d', "20"}}};
+    const FlyingEnemy& duck = leap.first<FlyingEnemy>();
+    ASSERT_TRUE(leap.runUntil([&] { return duck.isFlying(); }, 200));
+    EXPECT_FALSE(leap.first<CactusEnemy>().checkWalkable(Direction::Up));
+    EXPECT_TRUE(leap.runUntil([&] { return !duck.isFlying(); }, 100));
+    EXPECT_EQ(leap.tile(4, 0).itemInside, &duck);
 }
 
 // A player that walks into an enemy dies as it sets out, and the enemy keeps the cell that it holds.

@@ -57,6 +57,8 @@ void CactusEnemy::advanceState() {
 
 bool CactusEnemy::checkWalkable(Direction direction) {
     const Tile& next = getRelativeTile(direction);
+    // An enemy that cannot give way stops it as a wall does.
+    if (const Enemy* inTheWay = next.occupant<Enemy>()) return inTheWay->canBeShoved(direction, this);
     return !next.wall && (!next.itemInside || next.walker() || next.ice());
 }
 
@@ -64,7 +66,7 @@ void CactusEnemy::walk(Direction direction) {
     const Tile& next = getRelativeTile(direction);
     if (Player* victim = next.realPlayer()) victim->die();
     next.smashIce();
-    if (Enemy* inTheWay = next.occupant<Enemy>()) inTheWay->walkOutOfWall(direction);
+    if (Enemy* inTheWay = next.occupant<Enemy>(); inTheWay && !inTheWay->walkOutOfWall(direction, this)) return;
     Walker::walk(direction);
 }
 

@@ -18,7 +18,7 @@ bool Enemy::checkWalkable(Direction direction) {
 
 void Enemy::walk(Direction direction) {
     Player* victim = direction == Direction::None ? nullptr : getRelativeTile(direction).realPlayer();
-    if (victim && altitude >= 0 && altitude < HARMLESS_ALTITUDE) victim->die();
+    if (victim && stepKills(*victim)) victim->die();
     Walker::walk(direction);
 }
 

@@ -16,6 +16,8 @@ public:
     void walk(Direction direction) override;
     bool letsIn(const Player& player) const override;
     bool killsOnEntry(const Player& player) const override;
+    // What a player that walks into it meets, it does to a player whose cell it steps into, unless it is underground.
+    bool stepKills(const Player& player) const override { return altitude >= 0 && killsOnEntry(player); }
 
 protected:
     bool shunsTelepads = false;  // it never chooses a step onto one

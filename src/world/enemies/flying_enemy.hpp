@@ -33,6 +33,7 @@ private:
     void rise(int pixels);
     void land();
 
+    bool mayBeShoved() const override { return !isFlying(); }
     void dropFeather();
     void updateFeathers();
     void frameControl() override;
