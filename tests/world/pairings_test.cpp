@@ -214,6 +214,21 @@ TEST(Player, LeavesTheCellOfWhatKillsItAsItStepsInToIt) {
     EXPECT_EQ(game.tile(1, 0).itemInside, nullptr);
 }
 
+// A sheriff shoved back from the block that it spins at does not spin its way into the cactus that took its cell.
+TEST(CactusEnemy, TakesTheCellOfASpinningSheriffForGood) {
+    Playground game{{"#######",  //
+                     "#.csi1#",  //
+                     "#######"},
+                    {{'c', "cactus_enemy"}, {'s', "sheriff_enemy"}}};
+    const SheriffEnemy& sheriff = game.first<SheriffEnemy>();
+    CactusEnemy& cactus = game.first<CactusEnemy>();
+    ASSERT_TRUE(game.runUntil([&] { return sheriff.currentLabel() == "RightTransSpinStart"; }, 10));
+    cactus.walk(Direction::Right);
+    ASSERT_EQ(sheriff.cell, (Cell{2, 1}));
+    EXPECT_FALSE(game.runUntil([&] { return game.tile(3, 1).itemInside != &cactus; }, 60));
+    EXPECT_EQ(game.tile(sheriff.cell.x, sheriff.cell.y).itemInside, &sheriff);
+}
+
 // An enemy part-way into a cell is shoved on to the right, across its step or along it. Whatever its way of moving,
 // it ends on its new cell's anchor, and gets there without a jump.
 TEST(CactusEnemy, AShoveInMidStepEndsOnTheNewCellsAnchor) {

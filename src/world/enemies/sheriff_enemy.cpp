@@ -46,8 +46,8 @@ void SheriffEnemy::advance() {
 
 void SheriffEnemy::spin() {
     moveSpeed = spinTimer > LENGTH_TRANSITION ? SPIN_SPEED : 0;
-    // After a shove there may be a wall where the block was.
-    if (spinTimer == (isRed() ? RED_BREAKS : PLAIN_BREAKS) && !getRelativeTile(newDirection).wall) walk(newDirection);
+    // After a shove there may be a wall or a creature where the block was.
+    if (spinTimer == (isRed() ? RED_BREAKS : PLAIN_BREAKS) && checkWalkable(newDirection)) walk(newDirection);
     if (!isRed() && spinTimer == PLAIN_MOVES_ON) spinTimer = 0;
 }
 
