@@ -92,6 +92,13 @@ void Level::updateShine() {
     shineTimerEnd = 30 + random.below(90);
 }
 
+IceTile* Level::iceOn(Cell cell) const {
+    for (const auto& object : activeArray) {
+        if (IceTile* block = object->asIce(); block && !block->dead && block->cell == cell) return block;
+    }
+    return nullptr;
+}
+
 bool Level::isCompleted() const {
     return currentCollectibleNumber >= std::ssize(COLLECTIBLE_ORDER);
 }

@@ -14,6 +14,7 @@ namespace gelatrix {
 
 class AlienShip;
 class Hud;
+class IceTile;
 struct LevelDocument;
 class Mothership;
 
@@ -93,6 +94,10 @@ public:
         const auto counted = census.find(typeid(Kind));
         return counted == census.end() ? 0 : counted->second;
     }
+
+    // The block on a cell that is not yet gone, even if it does not hold the cell: a small sponge that has hopped onto
+    // a block holds the cell in its place.
+    IceTile* iceOn(Cell cell) const;
 
     // For a sound that several enemies may ask for at the same moment.
     void playOncePerFrame(EffectName effect, double factor);

@@ -13,6 +13,7 @@
 #include "world/enemies/fly_enemy.hpp"
 #include "world/enemies/flying_enemy.hpp"
 #include "world/enemies/sheriff_enemy.hpp"
+#include "world/enemies/sponge_enemy.hpp"
 #include "world/enemies/worm_enemy.hpp"
 #include "world/fruit/collectible.hpp"
 #include "world/ice_tile.hpp"
@@ -212,6 +213,33 @@ TEST(Player, LeavesTheCellOfWhatKillsItAsItStepsInToIt) {
     EXPECT_TRUE(game.player().dead);
     EXPECT_EQ(game.tile(2, 0).itemInside, &cow);
     EXPECT_EQ(game.tile(1, 0).itemInside, nullptr);
+}
+
+// A sponge that has hopped onto a block holds the block's cell. The cactus that shoves it off smashes the block that
+// it leaves behind, whether it was still hopping up or soaking the block up, and walks on into a breaking block.
+TEST(CactusEnemy, SmashesTheBlockThatAShovedSpongeSatOn) {
+    for (const auto& [busy, from] : {std::pair{"RightWalk", 0}, {"RightAbsorb", 0}}) {
+        SCOPED_TRACE(busy + std::string(" ") + std::to_string(from));
+        Playground game{{"#########",  //
+                         "##.######",  //
+                         "##c######",  //
+                         "#si....1#",  //
+                         "#########"},
+                        {{'s', "sponge_enemy"}, {'c', "cactus_enemy"}}};
+        const SpongeEnemy& sponge = game.first<SpongeEnemy>();
+        const IceTile& block = game.first<IceTile>();
+        ASSERT_TRUE(game.runUntil(
+            [&] {
+                return sponge.cell == Cell{2, 3} && sponge.currentLabel() == busy &&
+                       sponge.animation().currentFrame() >= from;
+            },
+            100));
+        game.first<CactusEnemy>().walk(Direction::Down);
+        EXPECT_EQ(sponge.cell, (Cell{2, 2}));
+        EXPECT_EQ(game.tile(2, 3).itemInside, &game.first<CactusEnemy>());
+        EXPECT_EQ(game.framesUntil([&] { return block.state() != IceTile::State::QuickBreak || block.dead; }), 12);
+        EXPECT_EQ(game.count<IceTile>(), 0);
+    }
 }
 
 // A sheriff shoved back from the block that it spins at does not spin its way into the cactus that took its cell.

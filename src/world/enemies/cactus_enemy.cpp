@@ -1,6 +1,7 @@
 #include "world/enemies/cactus_enemy.hpp"
 
 #include "world/enemies/enemy.hpp"
+#include "world/ice_tile.hpp"
 #include "world/level.hpp"
 #include "world/player/player.hpp"
 
@@ -66,7 +67,11 @@ void CactusEnemy::walk(Direction direction) {
     const Tile& next = getRelativeTile(direction);
     if (Player* victim = next.realPlayer()) victim->die();
     next.smashIce();
-    if (Enemy* inTheWay = next.occupant<Enemy>(); inTheWay && !inTheWay->walkOutOfWall(direction, this)) return;
+    if (Enemy* inTheWay = next.occupant<Enemy>()) {
+        if (!inTheWay->walkOutOfWall(direction, this)) return;
+        // A sponge that sat on a block leaves it behind.
+        if (IceTile* block = level.iceOn(next.cell)) block->quickBreakBlock();
+    }
     Walker::walk(direction);
 }
 

@@ -74,10 +74,7 @@ void Particle::hit(double height) {
 void Particle::land(Tile& tile) {
     if (matter == Matter::Snow) {
         // A small sponge that has hopped onto a block holds its cell, but the block is still there to burst on.
-        if (std::ranges::any_of(level.activeArray, [this](const auto& object) {
-                return object->asIce() && !object->dead && object->cell == cell;
-            }))
-            return;
+        if (level.iceOn(cell)) return;
         IceTile::lay(level, cell, IceTile::State::AddFillup);
         level.effects.playSound("snowmachine_hit", 0.5);
     } else {
