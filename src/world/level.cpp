@@ -64,6 +64,7 @@ void Level::updateActiveObjects() {
         } else {
             updating = &object;
             object.update();
+            if (Walker* walker = object.asWalker()) walker->followShove();
             updating = nullptr;
             ++i;
         }

@@ -1,12 +1,19 @@
 #include "world/walker.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "world/floors/telepad.hpp"
 #include "world/level.hpp"
 #include "world/player/player.hpp"
 
 namespace gelatrix {
+namespace {
+
+// A shoved walker that is busy with something else is carried to its new cell at a walker's pace.
+constexpr double SHOVE_SPEED = 3;
+
+}  // namespace
 
 Walker::Walker(const Art& art, Level& level, Cell cell) : Renderable(art, level, cell) {
     placeOn(cell);
@@ -49,6 +56,13 @@ void Walker::walk(Direction direction) {
     if (altitude == 0) releaseTile();
     setCell(cell.step(direction));
     if (altitude == 0) claimTile();
+    // On its way after a shove it may be further from the new cell than a step: it is never drawn more than a cell
+    // away from the cell that it holds, and so from where it kills.
+    if (shoved) {
+        const Point anchor = cell.anchor();
+        x = std::clamp(x, anchor.x - TILE_SIZE, anchor.x + TILE_SIZE);
+        y = std::clamp(y, anchor.y - TILE_SIZE, anchor.y + TILE_SIZE);
+    }
 }
 
 bool Walker::isOpenToShove(const Tile& tile, const Walker* shover) const {
@@ -73,14 +87,33 @@ bool Walker::canBeShoved(Direction direction, const Walker* shover) const {
 bool Walker::walkOutOfWall(Direction direction, const Walker* shover) {
     const auto way = shoveWay(direction, shover);
     if (!way) return false;
+    // Off the ground a walker claims nothing as it steps, but one that holds its cell takes its claim along.
+    const bool carriesClaim = altitude != 0 && getTileUnderneath().itemInside == this;
+    if (carriesClaim) releaseTile();
     moveDirection = Direction::None;
+    shoved = true;
     walk(*way);
+    if (carriesClaim) claimTile();
     walkedOutTimer = 1;
     return true;
 }
 
+void Walker::followShove() {
+    const bool carried = std::exchange(movedItself, false);
+    if (!shoved) return;
+    if (!carried) approachAnchor(SHOVE_SPEED);
+    shoved = !isOnAnchor();
+}
+
+void Walker::approachAnchor(double distance) {
+    const Point anchor = cell.anchor();
+    x = x < anchor.x ? std::min(x + distance, anchor.x) : std::max(x - distance, anchor.x);
+    y = y < anchor.y ? std::min(y + distance, anchor.y) : std::max(y - distance, anchor.y);
+}
+
 void Walker::movement() {
     if (!isMoving()) return;
+    movedItself = true;
     lastDirection = moveDirection;
     const Point anchor = cell.anchor();
     const double distance = moveSpeed * speedFactor;
@@ -90,6 +123,7 @@ void Walker::movement() {
     across = across < line ? std::min(across + distance, line) : std::max(across - distance, line);
     if (!slideTowards(x, y, anchor, moveDirection, distance) || across != line) return;
     moveDirection = Direction::None;
+    shoved = false;
     stepped();
 }
 

@@ -34,6 +34,9 @@ public:
     // kills or that is dead. If the way back is closed too, or it cannot be shoved now, it stays and this is false.
     bool walkOutOfWall(Direction direction, const Walker* shover = nullptr);
     bool canBeShoved(Direction direction, const Walker* shover = nullptr) const;
+    // Carries on with the slide of a shove to its new cell, whatever it is busy with, in a frame in which its own
+    // movement did not: the level calls it after every update.
+    void followShove();
     void placeOn(Cell destination);
 
     // What it is to others.
@@ -74,8 +77,12 @@ protected:
 private:
     std::optional<Direction> shoveWay(Direction direction, const Walker* shover) const;
     bool isOpenToShove(const Tile& tile, const Walker* shover) const;
+    // Moves towards its cell's anchor by up to `distance` on both axes at once.
+    void approachAnchor(double distance);
 
     Direction shownFacing = Direction::Down;
+    bool shoved = false;       // and not yet on its new cell's anchor
+    bool movedItself = false;  // its movement ran in this frame
 };
 
 }  // namespace gelatrix

@@ -216,9 +216,10 @@ TEST(Player, LeavesTheCellOfWhatKillsItAsItStepsInToIt) {
 }
 
 // A sponge that has hopped onto a block holds the block's cell. The cactus that shoves it off smashes the block that
-// it leaves behind, whether it was still hopping up or soaking the block up, and walks on into a breaking block.
+// it leaves behind, whether it was still hopping up or soaking the block up, and walks on into a breaking block, which
+// the sponge does not then soak up.
 TEST(CactusEnemy, SmashesTheBlockThatAShovedSpongeSatOn) {
-    for (const auto& [busy, from] : {std::pair{"RightWalk", 0}, {"RightAbsorb", 0}}) {
+    for (const auto& [busy, from] : {std::pair{"RightWalk", 0}, {"RightAbsorb", 0}, {"RightAbsorb", 20}}) {
         SCOPED_TRACE(busy + std::string(" ") + std::to_string(from));
         Playground game{{"#########",  //
                          "##.######",  //
@@ -257,8 +258,15 @@ TEST(CactusEnemy, TakesTheCellOfASpinningSheriffForGood) {
     EXPECT_EQ(game.tile(sheriff.cell.x, sheriff.cell.y).itemInside, &sheriff);
 }
 
+// How far a walker is drawn from its cell's anchor, on the axis on which it is further.
+double drawnAway(const Walker& walker) {
+    const Point anchor = walker.cell.anchor();
+    return std::max(std::abs(walker.x - anchor.x), std::abs(walker.y - anchor.y));
+}
+
 // An enemy part-way into a cell is shoved on to the right, across its step or along it. Whatever its way of moving,
-// it ends on its new cell's anchor, and gets there without a jump.
+// it ends on its new cell's anchor, and gets there without a jump; and it is never drawn more than a cell from the cell
+// it holds, though a shove along its step puts that cell two steps ahead of where it was drawn.
 TEST(CactusEnemy, AShoveInMidStepEndsOnTheNewCellsAnchor) {
     const std::tuple<const char*, Cell, Direction, Point> steps[]{
         {"across", {2, 1}, Direction::Down, {0, 10}},
@@ -281,9 +289,11 @@ TEST(CactusEnemy, AShoveInMidStepEndsOnTheNewCellsAnchor) {
             const Point anchor = Cell{3, 2}.anchor();
             Point last = enemy.position();
             double longestStride = 0;
+            double furthest = drawnAway(enemy);
             ASSERT_TRUE(game.runUntil(
                 [&] {
                     longestStride = std::max({longestStride, std::abs(enemy.x - last.x), std::abs(enemy.y - last.y)});
+                    furthest = std::max(furthest, drawnAway(enemy));
                     last = enemy.position();
                     return enemy.x >= anchor.x;
                 },
@@ -291,7 +301,81 @@ TEST(CactusEnemy, AShoveInMidStepEndsOnTheNewCellsAnchor) {
                 << code << ' ' << name << " stopped at " << enemy.x << ", " << enemy.y;
             EXPECT_EQ(enemy.position(), anchor) << code << ' ' << name;
             EXPECT_LE(longestStride, 13) << code << ' ' << name;
+            EXPECT_LE(furthest, TILE_SIZE) << code << ' ' << name;
         }
+    }
+}
+
+// An enemy that its own rules hold still is shoved while it is busy: it slides to its new cell at a walker's pace as
+// its own animation goes on, and holds that cell even if it is off the ground, as the sponge on its block is. Shoved
+// twice in a row, it is never drawn more than a cell from the cell it holds.
+TEST(CactusEnemy, CarriesABusyEnemyToItsNewCellWhileItGoesOnWithWhatItDoes) {
+    const Playground::Rows room{"#######",  //
+                                "#.....#",  //
+                                "#.....#",  //
+                                "#.....#",  //
+                                "#ei1..#",  //
+                                "#######"};
+    const Playground::Rows shaft{"#########",  //
+                                 "##.######",  //
+                                 "##.######",  //
+                                 "##.######",  //
+                                 "#ei....1#",  //
+                                 "#########"};
+    const Playground::Rows hall{"###################",  //
+                                "#.................#",  //
+                                "#.................#",  //
+                                "#.................#",  //
+                                "#e...............1#",  //
+                                "###################"};
+    const Playground::Rows leap{"######",  //
+                                "#.####",  //
+                                "#.####",  //
+                                "#.####",  //
+                                "#eii1#",  //
+                                "######"};
+    const Playground::Rows corridor{"######################",  //
+                                    "#e..................1#",  //
+                                    "######################"};
+    const struct {
+        const char* code;
+        const Playground::Rows& rows;
+        std::string_view busy;  // a part of the label that it shows meanwhile
+        Direction way;
+        std::optional<Cell> gap = {};  // walled until it is busy, or it would leave before
+    } cases[] = {
+        {"sheriff_enemy", hall, "Jump", Direction::Up},          {"19", room, "Break", Direction::Up},
+        {"drill_enemy", room, "Break", Direction::Up},           {"drill_enemy", hall, "Drill3", Direction::Up},
+        {"boot_enemy", leap, "Jump", Direction::Up, Cell{1, 3}}, {"fly_enemy", corridor, "Tired", Direction::Right},
+        {"sponge_enemy", shaft, "Absorb", Direction::Up},        {"sponge_enemy", shaft, "Spit", Direction::Up},
+    };
+    for (const auto& [code, rows, busy, way, gap] : cases) {
+        SCOPED_TRACE(std::string(code) + " " + std::string(busy));
+        Playground game{rows, {{'e', code}}};
+        Enemy& enemy = game.first<Enemy>();
+        // So that a cactus could shove it: only what holds a cell is shoved.
+        const auto isBusy = [&] {
+            return enemy.currentLabel().find(busy) != std::string::npos &&
+                   game.tile(enemy.cell.x, enemy.cell.y).itemInside == &enemy;
+        };
+        if (gap) game.tile(gap->x, gap->y).wall = true;
+        ASSERT_TRUE(game.runUntil(isBusy, 900));
+        if (gap) game.tile(gap->x, gap->y).wall = false;
+
+        ASSERT_TRUE(enemy.walkOutOfWall(way));
+        EXPECT_EQ(game.framesUntil([&] { return enemy.isOnAnchor(); }, 40), 12);
+        EXPECT_TRUE(isBusy());
+
+        double furthest = 0;
+        const auto track = [&] { furthest = std::max(furthest, drawnAway(enemy)); };
+        ASSERT_TRUE(enemy.walkOutOfWall(way));
+        track();
+        game.wait(1);
+        track();
+        ASSERT_TRUE(enemy.walkOutOfWall(way));
+        track();
+        EXPECT_TRUE(game.runUntil([&] { return track(), enemy.isOnAnchor(); }, 40));
+        EXPECT_LE(furthest, TILE_SIZE);
     }
 }
 

@@ -40,7 +40,8 @@ void SpongeEnemy::become(Form next) {
 }
 
 void SpongeEnemy::update() {
-    if (form != Form::Spitting) movement();
+    // It sits still to soak up and to spit; a shove's slide carries it all the same.
+    if (form != Form::Absorbing && form != Form::Spitting) movement();
     if (form == Form::Climbing) updateClimb();
     if (!isMoving()) rest();
     frameControl();
@@ -69,15 +70,17 @@ void SpongeEnemy::updateClimb() {
 }
 
 void SpongeEnemy::updateAbsorbing() {
-    y = cell.anchor().y;
+    if (!isMoving()) y = cell.anchor().y;  // but not while a shove slides it to another row
     if (animation().currentFrame() == SWELL_FRAME) soakUpBlock();
     if (animation().currentFrame() >= SINK_FRAME) altitude = std::max(0.0, altitude - SINK_SPEED);
     if (animation().onLastFrame()) become(Form::Big);
 }
 
 void SpongeEnemy::soakUpBlock() {
-    // Goo does not melt: such a block would stand for ever on a cell that it no longer blocks.
-    if (const auto block = tileToAbsorb.lock()) block->coveredByGoo ? block->breakBlock(false) : block->meltBlock();
+    // Goo does not melt: such a block would stand for ever on a cell that it no longer blocks. A block that breaks
+    // already, as one does that a cactus smashed as it shoved the sponge off, is left to break.
+    if (const auto block = tileToAbsorb.lock(); block && !block->isBreaking)
+        block->coveredByGoo ? block->breakBlock(false) : block->meltBlock();
     setShadow("PlayerShadow");
     level.effects.playSound("sponge_absorbe", 0.8);
 }
