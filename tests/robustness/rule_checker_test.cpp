@@ -60,16 +60,25 @@ TEST_F(RuleChecker_, LetsAWalkerStayInTheBlockThatFilledUpOnItsCell) {
     playFairly();
     Player& player = game.player();
     const Cell start = player.cell;
-    IceTile::lay(game.level(), start, IceTile::State::Static).meltBlock();
+    // A snow blob came down on it once before, and that block is melting.
+    IceTile& earlier = IceTile::lay(game.level(), start, IceTile::State::AddFillup);
+    ASSERT_EQ(rules.check(), std::nullopt);
+    earlier.meltBlock();
     ASSERT_EQ(rules.check(), std::nullopt) << "the block is going";
     IceTile::lay(game.level(), start, IceTile::State::AddFillup);
     ASSERT_EQ(rules.check(), std::nullopt) << "a snow particle came down on it, over the melting block";
     for (int i = 0; i < 60; ++i) game.wait();
     ASSERT_EQ(rules.check(), std::nullopt) << "it may stay while it likes, after the melting block is gone";
 
-    player.placeOn(start.step(Direction::Right));
+    // As a telepad moves it, with its cell.
+    const auto send = [&](Cell cell) {
+        game.tile(player.cell.x, player.cell.y).forget(player);
+        player.placeOn(cell);
+        game.tile(cell.x, cell.y).itemInside = &player;
+    };
+    send(start.step(Direction::Right));
     ASSERT_EQ(rules.check(), std::nullopt);
-    player.placeOn(start);
+    send(start);
     EXPECT_THAT(rules.check(), Optional(HasSubstr("shares its cell with an ice"))) << "but not walk back in";
 }
 
@@ -117,6 +126,43 @@ TEST_F(RuleChecker_, FindsACellWhoseOccupantDoesNotStandOnIt) {
     ice.itemInside = ice.ice();
     game.tile(1, 2).itemInside = game.tile(5, 2).itemInside;
     EXPECT_THAT(rules.check(), Optional(HasSubstr("IceTile on cell (5, 2)")));
+}
+
+TEST_F(RuleChecker_, FindsAWalkerDrawnMoreThanACellFromTheCellItHolds) {
+    playFairly();
+    cow.x = cow.cell.anchor().x + TILE_SIZE;
+    ASSERT_EQ(rules.check(), std::nullopt) << "as a step begins";
+    cow.x += 1;
+    EXPECT_THAT(rules.check(), Optional(AllOf(HasSubstr("CowEnemy on cell"),
+                                              HasSubstr("is drawn 37 px from the anchor of its cell"))));
+    cow.altitude = 60;
+    EXPECT_EQ(rules.check(), std::nullopt) << "only on the ground";
+}
+
+TEST_F(RuleChecker_, FindsTwoCreaturesInOneCellUnlessTheirRulesLetThem) {
+    playFairly();
+    Player& player = game.player();
+    game.tile(cow.cell.x, cow.cell.y).forget(cow);
+    cow.placeOn(player.cell.step(Direction::Right));
+    ASSERT_EQ(rules.check(), std::nullopt) << "side by side";
+    cow.placeOn(player.cell);
+    EXPECT_THAT(rules.check(),
+                Optional(AllOf(HasSubstr("PlayerVanilla on cell (1, 1)"), HasSubstr("in one cell with CowEnemy"))));
+    player.die();
+    EXPECT_EQ(rules.check(), std::nullopt) << "a dead player gives its cell up";
+}
+
+TEST_F(RuleChecker_, FindsALivingPlayerThatDoesNotHoldItsCell) {
+    playFairly();
+    Player& player = game.player();
+    game.tile(player.cell.x, player.cell.y).itemInside = nullptr;
+    EXPECT_THAT(rules.check(), Optional(AllOf(HasSubstr("PlayerVanilla on cell (1, 1)"),
+                                              HasSubstr("is alive but does not hold its cell"))));
+    game.level().ended = true;
+    EXPECT_EQ(rules.check(), std::nullopt) << "once the level has ended, what walks in takes the cell";
+    game.level().ended = false;
+    player.die();
+    EXPECT_EQ(rules.check(), std::nullopt);
 }
 
 // An object that plays an effect of its own on the frames of its clock that `plays` picks.

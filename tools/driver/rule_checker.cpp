@@ -10,12 +10,14 @@
 #include "world/enemies/alien_ship.hpp"
 #include "world/enemies/boot_enemy.hpp"
 #include "world/enemies/cactus_enemy.hpp"
+#include "world/enemies/deputy.hpp"
 #include "world/enemies/drill_enemy.hpp"
 #include "world/enemies/fly_enemy.hpp"
 #include "world/enemies/flying_enemy.hpp"
 #include "world/enemies/projectile.hpp"
 #include "world/enemies/sheriff_enemy.hpp"
 #include "world/enemies/sponge_enemy.hpp"
+#include "world/enemies/worm_enemy.hpp"
 #include "world/fruit/ice_drilling_collectible.hpp"
 #include "world/fruit/ice_melting_collectible.hpp"
 #include "world/fruit/walking_collectible.hpp"
@@ -135,6 +137,72 @@ std::vector<Renderable*> creaturesOf(Level& level) {
     return found;
 }
 
+// On the ground: where walkers claim the cells they step into. Not the rider of an alien ship, which hovers with it,
+// nor a worm under the floor, nor a falling particle, which claims no cell and bursts on whatever stands in its own.
+bool isOnTheGround(Renderable& object) {
+    if (!object.asWalker() || dynamic_cast<Particle*>(&object)) return false;
+    if (Player* player = object.asPlayer(); player && player->alienShip) return false;
+    // A worm holds its cell from the moment it bursts out, before it has climbed all the way out.
+    if (auto* worm = dynamic_cast<WormEnemy*>(&object)) return !worm->isUnderground();
+    return object.altitude == 0;
+}
+
+// Which walkers on the ground may be drawn more than a cell from the anchor of the cell they hold, and when:
+// - the jumping enemy in its jump, which takes the cell that it lands on, two cells on, as it climbs.
+// Everything else is drawn at most a step from its cell: a step starts on the anchor next to it, a telepad and a shove
+// move a walker's cell one step or put it on its new anchor at once, and what holds a walker still holds its cell too.
+bool mayBeDrawnFarFromItsCell(Renderable& object) {
+    if (auto* jumper = dynamic_cast<FlyingEnemy*>(&object)) return jumper->isFlying();
+    return false;
+}
+
+bool isLyingDeputy(Renderable& object) {
+    auto* deputy = dynamic_cast<Deputy*>(&object);
+    return deputy && !deputy->deputyIsDeadly();
+}
+
+// An alien goes wherever its disguise goes, once it has one.
+Renderable& asItShows(Renderable& object) {
+    auto* alien = dynamic_cast<AlienEnemy*>(&object);
+    return alien && alien->disguise() ? *alien->disguise() : object;
+}
+
+// Which two creatures on the ground may stand in one cell, and when:
+// - a dead player and anything: it holds no cell of its own, and what killed it, or any walker, may step in;
+// - an alien and its disguise, whose every step it follows, and so whatever may share a cell with the disguise;
+// - a real player and an alien's disguise, which may walk into each other's cells: the disguise squashes the player
+//   as it comes close;
+// - a deputy lying on the floor and a player, who may walk over it until it gets up; or what stands where its sheriff
+//   came down from its jump, where the sheriff leaves it as it goes on;
+// - a boot that has stomped down and whatever stepped in under it: in the air it holds no cell, and it comes down
+//   where it hovered;
+// - a fly that comes down, rests or takes off, and a player who walked in under it while it was in the air, which
+//   kills nobody; and anything that steps in under it as it takes off, when it gives its cell up and rises only on
+//   the take-off's eleventh frame;
+// - a walker whose cell a snow blob's new block took over, and whatever smashes the block and steps in (see
+//   `icedOver`).
+// Once the level has ended nothing kills a player any more, and what walks in on one crowds its cell: the checks of
+// the cells stop there.
+bool mayShareACell(Renderable& first, Renderable& second, const std::map<const Renderable*, Cell>& icedOver) {
+    if (&asItShows(first) == &asItShows(second)) return true;
+    Renderable& one = asItShows(first);
+    Renderable& other = asItShows(second);
+    Player* player = one.asPlayer();
+    Player* otherPlayer = other.asPlayer();
+    if ((player && player->dead) || (otherPlayer && otherPlayer->dead)) return true;
+    if (player && otherPlayer && player->isClone() != otherPlayer->isClone()) return true;
+    for (auto [it, with] : {std::pair{&one, &other}, std::pair{&other, &one}}) {
+        if (isLyingDeputy(*it)) return true;
+        if (auto* boot = dynamic_cast<BootEnemy*>(it); boot && boot->isStomping()) return true;
+        if (dynamic_cast<FlyEnemy*>(it)) {
+            const std::string_view resting = it->currentLabel();
+            if (resting == "TakeOff" || ((resting == "Fall" || resting == "Tired") && with->asPlayer())) return true;
+        }
+        if (icedOver.contains(it)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 RuleChecker::RuleChecker() {
@@ -187,7 +255,9 @@ std::optional<std::string> RuleChecker::check() {
     creatures = creaturesOf(*running);
 
     using Check = std::optional<std::string> (RuleChecker::*)(Level&);
-    for (const Check each : {&RuleChecker::checkClaims, &RuleChecker::checkWalkers, &RuleChecker::checkIce}) {
+    for (const Check each :
+         {&RuleChecker::checkClaims, &RuleChecker::checkWalkers, &RuleChecker::checkIce,
+          &RuleChecker::checkDrawnOnTheirCells, &RuleChecker::checkCrowding, &RuleChecker::checkPlayersCells}) {
         if (auto found = (this->*each)(*running)) return found;
     }
     return checkEffects();
@@ -201,6 +271,52 @@ std::optional<std::string> RuleChecker::checkWalkers(Level&) {
     for (Renderable* creature : creatures) {
         if (!isOnARowOrAColumn(*creature, !creature->asWalker()) && !mayLeaveItsLines(*creature))
             return breach(*creature, "is off its row and its column");
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> RuleChecker::checkDrawnOnTheirCells(Level&) {
+    for (Renderable* creature : creatures) {
+        if (!isOnTheGround(*creature) || mayBeDrawnFarFromItsCell(*creature)) continue;
+        const Point anchor = creature->cell.anchor();
+        const double away = std::max(std::abs(creature->x - anchor.x), std::abs(creature->y - anchor.y));
+        constexpr double ROUNDING = 1e-6;
+        if (away > TILE_SIZE + ROUNDING)
+            return breach(*creature, fmt::format("is drawn {} px from the anchor of its cell", away));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> RuleChecker::checkCrowding(Level& running) {
+    if (running.ended) return std::nullopt;
+    std::map<std::pair<int, int>, std::vector<Renderable*>> byCell;
+    for (Renderable* creature : creatures) {
+        if (isOnTheGround(*creature)) byCell[{creature->cell.x, creature->cell.y}].push_back(creature);
+    }
+    for (const auto& [cell, crowd] : byCell) {
+        for (std::size_t i = 0; i < crowd.size(); ++i) {
+            for (std::size_t j = i + 1; j < crowd.size(); ++j) {
+                if (!mayShareACell(*crowd[i], *crowd[j], icedOver))
+                    return breach(*crowd[i], fmt::format("stands in one cell with {}", crowd[j]->className()));
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// A living player claims each cell as it sets out for it, and nothing may take a cell from it while it lives, save:
+// - an alien's disguise, which may walk in on it (see `mayShareACell`);
+// - a block that a snow blob made on its cell, which takes the cell over from whatever held it (see `icedOver`);
+// - anything, once the level has ended (see `mayShareACell`).
+std::optional<std::string> RuleChecker::checkPlayersCells(Level& running) {
+    if (running.ended) return std::nullopt;
+    for (const auto& player : running.players) {
+        if (player->dead || !isOnTheGround(*player) || icedOver.contains(player.get())) continue;
+        Renderable* holder = running.tileGrid.getTile(player->cell).itemInside;
+        if (Player* disguise = holder ? holder->asPlayer() : nullptr; disguise && disguise->isClone()) continue;
+        if (holder != player.get())
+            return breach(*player, holder ? fmt::format("is alive but {} holds its cell", holder->className())
+                                          : std::string("is alive but does not hold its cell"));
     }
     return std::nullopt;
 }

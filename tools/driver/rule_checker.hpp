@@ -21,8 +21,9 @@ struct RuleBreach : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Looks at the running level after each frame for what no rule allows: a walker off its rows and columns, a creature
-// inside an ice block, an effect that starts again at once, a cell whose occupant does not stand on it.
+// Looks at the running level after each frame for what no rule allows: a walker off its rows and columns, or drawn
+// more than a cell from the cell it holds; two creatures in one cell; a living player that does not hold its own; a
+// creature inside an ice block; an effect that starts again at once; a cell whose occupant does not stand on it.
 class RuleChecker {
 public:
     RuleChecker();
@@ -37,6 +38,9 @@ public:
 
 private:
     std::optional<std::string> checkWalkers(Level& level);
+    std::optional<std::string> checkDrawnOnTheirCells(Level& level);
+    std::optional<std::string> checkCrowding(Level& level);
+    std::optional<std::string> checkPlayersCells(Level& level);
     std::optional<std::string> checkIce(Level& level);
     std::optional<std::string> checkClaims(Level& level);
     std::optional<std::string> checkEffects();

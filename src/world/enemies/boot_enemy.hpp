@@ -12,6 +12,7 @@ public:
 
     void update() override;
     bool checkWalkable(Direction direction) override;
+    bool isStomping() const { return phase == Phase::Stomp; }
 
 private:
     enum class Phase { Hop, Jump, Spin, Hover, Stomp };

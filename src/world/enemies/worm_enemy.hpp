@@ -10,6 +10,7 @@ public:
     WormEnemy(const Art& art, Level& level, Cell cell);
 
     bool isHarmful() const { return state != State::Diving && state != State::Underground; }
+    bool isUnderground() const { return state == State::Underground; }
 
     void update() override;
     bool checkWalkable(Direction direction) override;
