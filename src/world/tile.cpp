@@ -21,6 +21,10 @@ bool Tile::smashIce() const {
     return block != nullptr;
 }
 
+bool Tile::isTaken() const {
+    return itemInside && !(player() && player()->dead);
+}
+
 void Tile::forget(const Renderable& object) {
     if (itemInside == &object) itemInside = nullptr;
     if (collectibleInside == &object) collectibleInside = nullptr;

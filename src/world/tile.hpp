@@ -61,6 +61,8 @@ struct Tile {
     Walker* walker() const { return itemInside ? itemInside->asWalker() : nullptr; }
     Player* player() const { return itemInside ? itemInside->asPlayer() : nullptr; }
     Player* realPlayer() const;  // living or dead, but no alien's clone
+    // Whether something that lives holds it. A dead player gives its cell up to whatever steps in.
+    bool isTaken() const;
     template <class Kind>
     Kind* occupant() const {
         return dynamic_cast<Kind*>(itemInside);

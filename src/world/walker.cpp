@@ -32,7 +32,7 @@ void Walker::claimTile() {
 }
 
 void Walker::claimTileIfFree() {
-    if (Tile& tile = getTileUnderneath(); !tile.itemInside) tile.itemInside = this;
+    if (Tile& tile = getTileUnderneath(); !tile.isTaken()) tile.itemInside = this;
 }
 
 void Walker::releaseTile() {
@@ -41,8 +41,7 @@ void Walker::releaseTile() {
 
 bool Walker::useTelepad() {
     Telepad* pad = getTileUnderneath().telepad;
-    if (pad) pad->teleport(*this);
-    return pad != nullptr;
+    return pad && pad->teleport(*this);
 }
 
 bool Walker::checkWalkable(Direction direction) {

@@ -58,7 +58,8 @@ protected:
     static constexpr double HARMLESS_ALTITUDE = 20;
 
     void claimTile();
-    // Claims its cell unless something else holds it.
+    // Claims its cell unless something else that lives holds it: a walker never takes a cell from a living player,
+    // an enemy or a block, but what stands on a dead player's cell may.
     void claimTileIfFree();
     void releaseTile();
     // Returns whether a telepad under it sent it to its partner.

@@ -90,5 +90,62 @@ TEST(Worm, ShowsItselfWhenItStrikesBeforeItsFirstTurnUnderground) {
     EXPECT_TRUE(game.worm.visible);
 }
 
+TEST(Worm, ComesUpInTheCellThatItIsSeenInWhenAPlayerStopsItAsItSetsOut) {
+    Burrow game{"#w..ii.....1#"};
+    WormEnemy& worm = game.worm;
+    const auto settingOutUnderIce = [&] {
+        const Cell left = worm.cell.step(reverseOf(worm.moveDirection));
+        return worm.below && worm.isMoving() && game.tile(worm.cell.x, worm.cell.y).ice() &&
+               worm.position() == left.anchor();
+    };
+    ASSERT_GT(game.framesUntil(settingOutUnderIce), 0);
+    const Cell behind = worm.cell.step(reverseOf(worm.moveDirection));
+    const Cell ahead = worm.cell;
+    // A player turns up on the cell that it is leaving, and stops it a few pixels on.
+    Player& player = game.player();
+    game.tile(player.cell.x, player.cell.y).forget(player);
+    player.placeOn(behind);
+    game.tile(behind.x, behind.y).itemInside = &player;
+    std::vector<std::string> breaches;
+    game.checkRules([&](const std::string& breach) { breaches.push_back(breach); });
+
+    ASSERT_GT(game.framesTo("EatPlayer"), 0);
+    EXPECT_TRUE(player.dead);
+    EXPECT_EQ(worm.cell, behind);
+    EXPECT_EQ(worm.position(), behind.anchor());
+    EXPECT_EQ(game.tile(behind.x, behind.y).itemInside, &worm);
+    EXPECT_NE(game.tile(ahead.x, ahead.y).ice(), nullptr) << "the block ahead keeps its cell";
+    game.framesTo("Walk");
+    EXPECT_EQ(breaches, std::vector<std::string>{});
+}
+
+TEST(Worm, NeverComesUpInACellThatALivingPlayerHolds) {
+    // The worm tunnels up under player 2, who steps down the side way as it holds still and comes straight back, to
+    // be half-way into its cell again as the worm would burst out.
+    Playground game{{"################",  //
+                     "#w..........2.1#",  //
+                     "############.###",  //
+                     "################"},
+                    WORM};
+    const WormEnemy& worm = game.first<WormEnemy>();
+    const Player& two = game.player(2);
+    game.stage().pressKey(KeyCode::W);  // against the wall, so that its first step down starts at once
+    ASSERT_GT(game.framesUntil([&] { return worm.below && worm.isWithin(5, two) && !two.dead; }, 3000), 0);
+    game.stage().releaseKey(KeyCode::W);
+
+    std::vector<std::string> breaches;
+    game.checkRules([&](const std::string& breach) { breaches.push_back(breach); });
+    int cellLost = -1;
+    game.afterEachFrame = [&] {
+        if (!two.dead && game.tile(two.cell.x, two.cell.y).itemInside != &two && cellLost < 0)
+            cellLost = game.level().frameNumber;
+    };
+    game.hold(KeyCode::S, 5);
+    game.hold(KeyCode::W, 6);
+    game.wait(10);
+    EXPECT_EQ(cellLost, -1) << "player 2 stood without its cell from frame " << cellLost;
+    EXPECT_EQ(breaches, std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace gelatrix

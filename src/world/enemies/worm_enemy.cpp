@@ -1,5 +1,7 @@
 #include "world/enemies/worm_enemy.hpp"
 
+#include <cmath>
+
 #include "world/ice_tile.hpp"
 #include "world/level.hpp"
 #include "world/player/player.hpp"
@@ -66,7 +68,7 @@ void WormEnemy::crawlOn() {
 void WormEnemy::tunnelOn() {
     visible = true;
     Tile& tile = getTileUnderneath();
-    if (playerAbove() || (bumpTimer > (tile.ice() ? PATIENCE_UNDER_ICE : PATIENCE) && canSurfaceHere())) {
+    if (playerAbove() || (bumpTimer > (tile.ice() ? PATIENCE_UNDER_ICE : PATIENCE) && canSurfaceIn(tile))) {
         delayTimer = 1;
         return;
     }
@@ -93,11 +95,18 @@ void WormEnemy::lurk() {
     if (delayTimer == 0 && playerAbove()) delayTimer = 1;
     if (delayTimer == 0 || ++delayTimer < HOLD_TIME) return;
     delayTimer = 0;
-    if (playerAbove() || canSurfaceHere()) burstOut();
+    // A player above may have stopped it just after it set out for the next cell: it comes up in the one that it is
+    // seen in, not in the next, which may hold another player, or ice.
+    const Cell seen{static_cast<int>(std::floor(x / TILE_SIZE)), static_cast<int>(std::lround(y / TILE_SIZE))};
+    Player* victim = playerAbove();
+    if (!victim && !canSurfaceIn(level.tileGrid.getTile(seen))) return;
+    moveDirection = Direction::None;
+    placeOn(seen);
+    burstOut(victim);
 }
 
-void WormEnemy::burstOut() {
-    eatenPlayer = playerAbove();
+void WormEnemy::burstOut(Player* victim) {
+    eatenPlayer = victim;
     IceTile* block = eatenPlayer ? nullptr : getTileUnderneath().ice();
     ateIce = block != nullptr;
 
@@ -112,8 +121,9 @@ void WormEnemy::burstOut() {
         eatenPlayer->die();
     }
     // Out of the ground it holds its cell, as a walker on it does, though it does not step; else a ray could lay ice
-    // over it as it comes up, or once it is up and has nowhere to go.
-    claimTile();
+    // over it as it comes up, or once it is up and has nowhere to go. It takes the cell from the player it swallows,
+    // but from nothing that lives (see `canSurfaceIn`).
+    claimTileIfFree();
     level.effects.playSound("worm_jump_out", 1.3);
 }
 
@@ -135,9 +145,11 @@ Player* WormEnemy::playerAbove() const {
     return found == level.players.end() ? nullptr : found->get();
 }
 
-bool WormEnemy::canSurfaceHere() const {
-    const Tile& tile = getTileUnderneath();
-    return tile.ice() ? !tile.metalTile && !tile.ice()->coveredByGoo : !isPlated(tile);
+bool WormEnemy::canSurfaceIn(const Tile& tile) const {
+    if (tile.ice()) return !tile.metalTile && !tile.ice()->coveredByGoo;
+    // It does not come up inside a walker that has stepped onto it, or is stepping onto it, since it came along:
+    // that cell is the walker's. It comes up under a player only to swallow it.
+    return !isPlated(tile) && !tile.isTaken();
 }
 
 bool WormEnemy::freeAtTile(const Tile& tile) const {

@@ -22,14 +22,14 @@ private:
     bool isTravelling() const { return state == State::Crawling || (state == State::Underground && delayTimer == 0); }
     bool isBelowPlayer(const Player& player) const;
     Player* playerAbove() const;
-    bool canSurfaceHere() const;
+    bool canSurfaceIn(const Tile& tile) const;
     bool freeAtTile(const Tile& tile) const override;
 
     void crawlOn();
     void tunnelOn();
     void dive();
     void lurk();
-    void burstOut();
+    void burstOut(Player* victim);
     void surface();
     void frameControl() override;
 
