@@ -109,6 +109,23 @@ TEST(Telepad, SendsAPlayerToItsPartnerAndLightsBothForAWhile) {
     EXPECT_EQ(effectsOff(), 2);
 }
 
+TEST(Telepad, SendsNothingOntoAPartnerThatALivingWalkerHolds) {
+    for (const bool partnerLives : {true, false}) {
+        SCOPED_TRACE(partnerLives ? "player 2 lives" : "player 2 is dead");
+        Playground game{{"#######", "#1t#T.#", "#######"},
+                        {{'t', "telepad"}, {'T', "telepad 2"}},
+                        {.paths = {}, .pairs = {{{2, 1}, {4, 1}}}}};
+        Player& two = game.player(2);
+        if (!partnerLives) two.die();
+        stepRight(game);
+        const Player& one = game.player();
+        EXPECT_EQ(one.cell, (Cell{partnerLives ? 2 : 4, 1}));
+        EXPECT_EQ(one.position(), one.cell.anchor());
+        EXPECT_EQ(game.tile(one.cell.x, one.cell.y).itemInside, &one);
+        EXPECT_EQ(game.tile(4, 1).itemInside, partnerLives ? &two : &one);
+    }
+}
+
 TEST(Telepad, HoldsAPlayerWhoStepsStraightOntoAnotherForTwentyFiveFrames) {
     Playground game{{"##########", "#1t#tt#t.#", "##########"},
                     FLOORS,

@@ -47,12 +47,17 @@ void Telepad::activate() {
     level.effects.playSound("cherry_transport_new", 0.6);
 }
 
-void Telepad::teleport(Walker& walker) {
-    if (!partner) return;  // a walker may take its first step while the level is still being built
-    getTile().itemInside = nullptr;
+bool Telepad::teleport(Walker& walker) {
+    if (!partner) return false;  // a walker may take its first step while the level is still being built
+    // Whatever stands on the partner pad keeps its cell, as it would if the walker stepped up to it: the walker waits
+    // on this pad. Only a dead player gives its cell up.
+    Tile& arrival = otherTile();
+    if (arrival.isTaken() && arrival.itemInside != &walker) return false;
+    getTile().forget(walker);
     walker.placeOn(partner->cell);
-    otherTile().itemInside = &walker;
+    arrival.itemInside = &walker;
     if (walker.asPlayer()) level.camera.glide();
+    return true;
 }
 
 }  // namespace gelatrix

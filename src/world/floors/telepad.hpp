@@ -15,7 +15,8 @@ public:
     static void retireUnpaired(Level& level);
 
     Tile& otherTile() const { return partner->getTile(); }
-    void teleport(Walker& walker);
+    // Sends a walker to the partner's cell, unless something living holds that cell. Returns whether it did.
+    bool teleport(Walker& walker);
     // Lights both pads.
     void activate();
 

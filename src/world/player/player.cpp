@@ -138,7 +138,9 @@ void Player::stepped() {
         stuck = true;
         countStuck = TELEPAD_STALL;
     }
-    onTelepad = useTelepad();
+    // Even when its partner is taken, and it is not sent on.
+    onTelepad = tile.telepad != nullptr;
+    useTelepad();
 
     if (isBullet() && ++countBullet == OUT_OF_THE_BARREL) visible = true;
 }
