@@ -66,6 +66,19 @@ TEST(Alien, SquashesAPlayerItTouchesThenLaughsAndCopiesTheOther) {
     EXPECT_EQ(alien.cell, (Cell{4, 1}));
 }
 
+TEST(Alien, KeepsItsCellFromAPlayerWhoWalksInOnItsDisguise) {
+    // The disguise copies each step, but the wall keeps it where it is.
+    Playground game{{"#####", "#1.A#", "#####"}, LEGEND};
+    const AlienEnemy& alien = game.first<AlienEnemy>();
+    game.stage().pressKey(KeyCode::Right);
+    ASSERT_GT(game.framesUntil([&] { return game.player().dead; }), 0);
+    game.stage().releaseKey(KeyCode::Right);
+    game.wait();
+    ASSERT_NE(alien.disguise(), nullptr);
+    EXPECT_EQ(alien.disguise()->cell, (Cell{3, 1}));
+    EXPECT_EQ(game.tile(3, 1).itemInside, alien.disguise());
+}
+
 TEST(Alien, AShipLetsGoOfACloneThatIsReplaced) {
     Playground game{{"#########", "#AS....##", "#########", "#1.######", "######2.#", "#########"}, LEGEND};
     AlienShip& ship = board(game);

@@ -168,7 +168,10 @@ void Player::checkContactCloneWithPlayers() {
         if (victim->dead || !isWithin(CLONE_REACH, *victim)) continue;
         victim->die(Death::Squashed);
         alienEnemy->beHappy();
-        if (victim->dead) victim->moveTo(Cell::containing(victim->position()).anchor());
+        if (!victim->dead) continue;
+        victim->moveTo(Cell::containing(victim->position()).anchor());
+        // What squashed a player that walked in on it keeps its cell, as what kills a player does.
+        claimTileIfFree();
     }
 }
 
