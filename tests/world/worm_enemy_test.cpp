@@ -83,11 +83,32 @@ TEST(Worm, KillsOnTheSurfaceWithoutSwallowing) {
 TEST(Worm, ShowsItselfWhenItStrikesBeforeItsFirstTurnUnderground) {
     Burrow game{"#w............1#"};
     game.framesTo("Dive");
-    EXPECT_FALSE(game.worm.killsOnEntry(game.player()));
-    game.player().placeOn(game.worm.cell.step(Direction::Left));
+    game.player().placeOn(game.worm.cell);
     game.framesTo("EatPlayer");
     EXPECT_TRUE(game.player().dead);
     EXPECT_TRUE(game.worm.visible);
+}
+
+TEST(Worm, DivesInTheCellThatItHoldsAndKillsAPlayerWhoWalksIntoItThere) {
+    Burrow game{"#w............1#"};
+    ASSERT_GT(game.framesTo("Dive"), 0);
+    WormEnemy& worm = game.worm;
+    const Cell hole = worm.cell;
+    EXPECT_EQ(game.tile(hole.x, hole.y).itemInside, &worm);
+    Player& player = game.player();
+    const Cell beside = hole.step(Direction::Right);
+    player.placeOn(beside);
+    game.tile(beside.x, beside.y).itemInside = &player;
+    // Until it is under the floor it is seen where it kills.
+    for (int frame = 0; !worm.below; ++frame) {
+        ASSERT_EQ(worm.position(), hole.anchor()) << "frame " << frame << " of the dive";
+        if (frame == 3) game.stage().pressKey(KeyCode::Left);
+        game.wait();
+        if (player.dead) break;
+    }
+    EXPECT_TRUE(player.dead);
+    EXPECT_TRUE(worm.currentLabel().ends_with("Dive"));
+    EXPECT_EQ(game.tile(hole.x, hole.y).itemInside, &worm) << "what killed it keeps its cell";
 }
 
 TEST(Worm, ComesUpInTheCellThatItIsSeenInWhenAPlayerStopsItAsItSetsOut) {

@@ -61,6 +61,8 @@ void WormEnemy::update() {
 
 void WormEnemy::crawlOn() {
     if (!getTileUnderneath().metalTile) ++diveCounter;
+    // It dives where it stands, in the cell that it holds and is seen in, and sets out again underground.
+    if (diveCounter >= STEPS_PER_CRAWL) return;
     if (isOnPlayer(Field::Path)) wander();
     else chase(Field::Path);
 }

@@ -14,7 +14,8 @@ public:
 
     void update() override;
     bool checkWalkable(Direction direction) override;
-    bool killsOnEntry(const Player& player) const override { return isHarmful() && Enemy::killsOnEntry(player); }
+    // Walked into, it kills as any enemy does from the moment it bursts out until it has gone under again.
+    bool killsOnEntry(const Player& player) const override { return !isUnderground() && Enemy::killsOnEntry(player); }
 
 private:
     enum class State { Crawling, Diving, Underground, Surfacing };
