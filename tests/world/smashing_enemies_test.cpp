@@ -4,6 +4,7 @@
 
 #include "support/playground.hpp"
 #include "world/enemies/deputy.hpp"
+#include "world/enemies/sheriff_enemy.hpp"
 #include "world/ice_tile.hpp"
 
 namespace gelatrix {
@@ -145,6 +146,27 @@ TEST(SheriffEnemy, LeavesADeputyAtTheFirstFitCellAfterTenSteps) {
     EXPECT_EQ(deputy.className(), "SheriffEnemy");
     EXPECT_EQ(game.framesUntil([&] { return deputy.deputyIsDeadly(); }), 59 + 50);
     EXPECT_TRUE(game.runUntil([&] { return deputy.moveSpeed == 3 && deputy.isMoving(); }, 30));
+}
+
+TEST(SheriffEnemy, KeepsItsCellOverTheDeputyItLeavesUntilItMovesOff) {
+    Playground game{{"###################",  //
+                     "############.....##",  //
+                     "#r..........n....1#",  //
+                     "###################"},
+                    LEGEND};
+    const auto& sheriff = game.first<SheriffEnemy>();
+    // As it jumps, the player lays a row of blocks up to it, and after the jump it spins into the first.
+    ASSERT_TRUE(game.runUntil([&] { return sheriff.currentLabel() == "Jump"; }, 600));
+    game.hold(KeyCode::Left, 1);
+    game.hold(KeyCode::Space, 1);
+    ASSERT_TRUE(game.runUntil([&] { return game.count<Deputy>() > 0; }, 200));
+    const Deputy& deputy = game.first<Deputy>();
+    ASSERT_EQ(sheriff.cell, deputy.cell);
+    const Tile& tile = game.tile(deputy.cell.x, deputy.cell.y);
+    EXPECT_EQ(tile.itemInside, &sheriff) << "so that a player who walks in meets the sheriff";
+    ASSERT_TRUE(game.runUntil([&] { return sheriff.cell != deputy.cell; }, 60));
+    game.wait();
+    EXPECT_EQ(tile.itemInside, &deputy);
 }
 
 TEST(SheriffEnemy, GoesOnJumpingAfterItsFifteenthDeputy) {

@@ -17,6 +17,8 @@ Deputy::Deputy(const Art& art, Level& level, Cell cell, Type type) : Lawman(art,
 }
 
 void Deputy::update() {
+    // Its sheriff may still stand on it.
+    if (state != State::Up) claimTileIfFree();
     switch (state) {
         case State::OnTheFloor:
             if (++framesOnTheFloor == DEPUTY_BEFORE_GETUP_DELAY) state = State::GettingUp;

@@ -100,6 +100,9 @@ void SheriffEnemy::updateJump() {
 void SheriffEnemy::leaveDeputy() {
     if (!nextDeputyPosition || numberOfDeputies == MOST_DEPUTIES) return;
     level.addActive<Deputy>("SheriffEnemy", *nextDeputyPosition, type);
+    // A sheriff that has not stepped off leaves it lying under itself, and keeps the cell while it stands there: what
+    // walks in meets the sheriff. The deputy takes the cell once the sheriff has gone.
+    if (cell == *nextDeputyPosition) claimTile();
     nextDeputyPosition.reset();
     ++numberOfDeputies;
 }
