@@ -176,14 +176,15 @@ Renderable& asItShows(Renderable& object) {
 //   came down from its jump, where the sheriff leaves it as it goes on;
 // - a boot that has stomped down and whatever stepped in under it: in the air it holds no cell, and it comes down
 //   where it hovered;
-// - a fly that comes down, rests or takes off, and a player who walked in under it while it was in the air, which
-//   kills nobody; and anything that steps in under it as it takes off, when it gives its cell up and rises only on
-//   the take-off's eleventh frame;
+// - a fly that comes down, rests or takes off without its cell, and whatever holds that cell: a player may walk in
+//   under it while it is in the air, which kills nobody, and what kills that player steps in; and it gives its cell up
+//   as it starts to take off, but rises only on the take-off's eleventh frame;
 // - a walker whose cell a snow blob's new block took over, and whatever smashes the block and steps in (see
 //   `icedOver`).
 // Once the level has ended nothing kills a player any more, and what walks in on one crowds its cell: the checks of
 // the cells stop there.
-bool mayShareACell(Renderable& first, Renderable& second, const std::map<const Renderable*, Cell>& icedOver) {
+bool mayShareACell(Renderable& first, Renderable& second, Level& running,
+                   const std::map<const Renderable*, Cell>& icedOver) {
     if (&asItShows(first) == &asItShows(second)) return true;
     Renderable& one = asItShows(first);
     Renderable& other = asItShows(second);
@@ -191,13 +192,12 @@ bool mayShareACell(Renderable& first, Renderable& second, const std::map<const R
     Player* otherPlayer = other.asPlayer();
     if ((player && player->dead) || (otherPlayer && otherPlayer->dead)) return true;
     if (player && otherPlayer && player->isClone() != otherPlayer->isClone()) return true;
-    for (auto [it, with] : {std::pair{&one, &other}, std::pair{&other, &one}}) {
+    for (Renderable* it : {&one, &other}) {
         if (isLyingDeputy(*it)) return true;
         if (auto* boot = dynamic_cast<BootEnemy*>(it); boot && boot->isStomping()) return true;
-        if (dynamic_cast<FlyEnemy*>(it)) {
-            const std::string_view resting = it->currentLabel();
-            if (resting == "TakeOff" || ((resting == "Fall" || resting == "Tired") && with->asPlayer())) return true;
-        }
+        const std::string_view shown = it->currentLabel();
+        const bool resting = shown == "Fall" || shown == "Tired" || shown == "TakeOff";
+        if (dynamic_cast<FlyEnemy*>(it) && resting && running.tileGrid.getTile(it->cell).itemInside != it) return true;
         if (icedOver.contains(it)) return true;
     }
     return false;
@@ -296,7 +296,7 @@ std::optional<std::string> RuleChecker::checkCrowding(Level& running) {
     for (const auto& [cell, crowd] : byCell) {
         for (std::size_t i = 0; i < crowd.size(); ++i) {
             for (std::size_t j = i + 1; j < crowd.size(); ++j) {
-                if (!mayShareACell(*crowd[i], *crowd[j], icedOver))
+                if (!mayShareACell(*crowd[i], *crowd[j], running, icedOver))
                     return breach(*crowd[i], fmt::format("stands in one cell with {}", crowd[j]->className()));
             }
         }
