@@ -1,9 +1,13 @@
 # Drives the real window with xdotool. Places are in game pixels; the window must be a wide one.
 
+# The game draws with SDL's software renderer, the same on every machine, unless RENDER_DRIVER names another; with
+# RENDER_DRIVER empty it chooses for itself.
 open_game() { # OPTION...
     folder=$(mktemp -d)
-    SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} PATH=$PATH:build/release/bin \
-        gelatrix --save-dir "$folder" "$@" &
+    (
+        if [[ ${RENDER_DRIVER-software} ]]; then export SDL_RENDER_DRIVER=${RENDER_DRIVER-software}; else unset SDL_RENDER_DRIVER; fi
+        SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} PATH=$PATH:build/release/bin exec gelatrix --save-dir "$folder" "$@"
+    ) &
     game=$!
     trap 'kill $game; wait $game; rm -rf "$folder"' EXIT
     until window=$(xdotool search --onlyvisible --name 'Gelatrix 3'); do kill -0 $game && sleep 0.3; done

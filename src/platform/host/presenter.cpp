@@ -3,14 +3,39 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/log.hpp"
 
 namespace gelatrix {
 namespace {
 
 Rect ofSize(int width, int height) {
     return {0, 0, static_cast<double>(width), static_cast<double>(height)};
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) { return SDL_tolower(x) == SDL_tolower(y); });
+}
+
+bool containsIgnoringCase(std::string_view text, std::string_view part) {
+    return !std::ranges::search(text, part, [](char x, char y) { return SDL_tolower(x) == SDL_tolower(y); }).empty();
+}
+
+// The graphics library's name for what draws, for the renderers that run on one whose context they make current.
+std::string deviceOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return {};
+    constexpr unsigned GL_RENDERER = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GL_RENDERER) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
 }
 
 SDL_Rect toSdl(const Rect& r) {
@@ -105,6 +130,21 @@ private:
 
 }  // namespace
 
+bool drawsThrough(const RendererTraits& renderer, std::string_view asked) {
+    if (!asked.empty()) return !equalIgnoringCase(asked, "software");
+    // A graphics library that draws on the processor says so in the name that it gives its device.
+    constexpr std::string_view ON_THE_PROCESSOR[] = {"llvmpipe",
+                                                     "softpipe",
+                                                     "software rasterizer",
+                                                     "swiftshader",
+                                                     "basic render driver",
+                                                     "gdi generic",
+                                                     "apple software renderer"};
+    return renderer.accelerated && std::ranges::none_of(ON_THE_PROCESSOR, [&](std::string_view name) {
+               return containsIgnoringCase(renderer.device, name);
+           });
+}
+
 Matrix fitInside(const Rect& picture, const Rect& frame) {
     const double scale = std::min(frame.width / picture.width, frame.height / picture.height);
     return {scale,
@@ -116,10 +156,19 @@ Matrix fitInside(const Rect& picture, const Rect& frame) {
 }
 
 std::unique_ptr<Presenter> Presenter::create(SDL_Window* window) {
-    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (!asked || SDL_strcasecmp(asked, "software") != 0) {
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const std::string_view asked = hint ? hint : "";
+    if (!equalIgnoringCase(asked, "software")) {
         if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
-            return std::make_unique<TexturePresenter>(renderer);
+            const std::string device = deviceOf(renderer);
+            SDL_RendererInfo info{};
+            SDL_GetRendererInfo(renderer, &info);
+            const RendererTraits traits{info.name, (info.flags & SDL_RENDERER_ACCELERATED) != 0, device};
+            const bool through = drawsThrough(traits, asked);
+            trace(fmt::format("renderer {} on {}: {}", traits.name, device.empty() ? "an unnamed device" : device,
+                              through ? "drawing through it" : "sending the window what changed"));
+            if (through) return std::make_unique<TexturePresenter>(renderer);
+            SDL_DestroyRenderer(renderer);
         }
     }
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

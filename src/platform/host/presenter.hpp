@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/display/pixels.hpp"
 
 struct SDL_Window;
@@ -9,13 +11,26 @@ namespace gelatrix {
 // Shows a picture in a window, as large as fits with its proportions kept.
 class Presenter {
 public:
-    // Scales on the graphics card if there is one.
+    // Scales on the graphics card if one draws for SDL's renderer. Otherwise, and with SDL_RENDER_DRIVER=software,
+    // sends the window only the parts that changed: a rasterizer on the processor would scale the whole window every
+    // frame.
     static std::unique_ptr<Presenter> create(SDL_Window* window);
     virtual ~Presenter() = default;
 
     // `changed` is rectangles that do not overlap, in the picture's pixels from its top left corner.
     virtual void present(const Pixels& picture, std::span<const Rect> changed) = 0;
 };
+
+// What a renderer says of itself.
+struct RendererTraits {
+    std::string_view name;    // SDL's name for it, such as "opengl"
+    bool accelerated;         // whether SDL counts it as drawing on a graphics card
+    std::string_view device;  // what its graphics library names as doing the drawing, if it names anything
+};
+
+// Whether to draw through that renderer rather than send the window the parts that changed. A render driver that the
+// user asked for by name (`asked`, empty if none) is used as asked.
+bool drawsThrough(const RendererTraits& renderer, std::string_view asked);
 
 // Maps `picture` to the middle of `frame`.
 Matrix fitInside(const Rect& picture, const Rect& frame);
