@@ -11,7 +11,7 @@ int main(int argc, char** argv) try {
     if (const auto status = parseGameOptions(settings, argc, argv)) return *status;
     if (settings.saveFolder.empty()) settings.saveFolder = WindowHost::dataFolder("gelatrix");
 
-    WindowHost window(frameStage);
+    WindowHost window(frameStage);  // before the application starts its threads
     Application application(settings, window);
     window.open("Gelatrix 3", WIDE_STAGE, *application.platform.art.make("AppIcon"));
     window.run(application.platform);

@@ -34,7 +34,7 @@ TEST(Presenter, DrawsThroughARendererOnlyWhereAGraphicsCardDraws) {
 }
 
 TEST(Presenter, FollowsTheRenderDriverThatTheUserAskedFor) {
-    for (const std::string_view device : {"llvmpipe (LLVM 15.0.6, 256 bits)", "NVIDIA GeForce GTX 1060/PCIe/SSE2"}) {
+    for (const char* device : {"llvmpipe (LLVM 15.0.6, 256 bits)", "NVIDIA GeForce GTX 1060/PCIe/SSE2"}) {
         EXPECT_TRUE(drawsThrough({"opengl", true, device}, "opengl")) << device;
         EXPECT_TRUE(drawsThrough({"opengles2", true, device}, "OpenGLES2")) << device;
         EXPECT_FALSE(drawsThrough({"opengl", true, device}, "Software")) << device;

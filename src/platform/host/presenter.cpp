@@ -2,10 +2,18 @@
 
 #include <SDL.h>
 #include <cairo.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +44,23 @@ std::string deviceOf(SDL_Renderer* renderer) {
     const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const unsigned char* name = getString ? getString(GL_RENDERER) : nullptr;
     return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+RendererTraits describe(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    return {info.name ? info.name : "", (info.flags & SDL_RENDERER_ACCELERATED) != 0, deviceOf(renderer)};
+}
+
+std::string_view askedDriver() {
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return hint ? hint : "";
+}
+
+void report(const RendererTraits& renderer, bool through) {
+    trace(fmt::format("renderer {} on {}: {}", renderer.name,
+                      renderer.device.empty() ? "an unnamed device" : renderer.device,
+                      through ? "drawing through it" : "sending the window what changed"));
 }
 
 SDL_Rect toSdl(const Rect& r) {
@@ -155,18 +180,83 @@ Matrix fitInside(const Rect& picture, const Rect& frame) {
             frame.y + (frame.height - picture.height * scale) / 2 - picture.y * scale};
 }
 
-std::unique_ptr<Presenter> Presenter::create(SDL_Window* window) {
-    const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    const std::string_view asked = hint ? hint : "";
-    if (!equalIgnoringCase(asked, "software")) {
+RendererProbe::RendererProbe() {
+    if (!askedDriver().empty()) return;
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) return;
+    child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        // Whatever the graphics library has to say, the window's own renderer will say again if it is kept.
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        std::string found;
+        if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+            if (SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN)) {
+                if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
+                    const RendererTraits traits = describe(renderer);
+                    found = fmt::format("{}\n{}\n{}", traits.name, traits.accelerated ? 1 : 0, traits.device);
+                }
+            }
+        }
+        [[maybe_unused]] const auto written = write(ends[1], found.data(), found.size());
+        _exit(0);
+    }
+    close(ends[1]);
+    if (child < 0) {
+        close(ends[0]);
+        return;
+    }
+    reply = ends[0];
+}
+
+RendererProbe::~RendererProbe() {
+    if (reply >= 0) close(reply);
+    if (child > 0) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+}
+
+std::optional<RendererTraits> RendererProbe::traits() {
+    if (reply < 0) return {};
+    // Long enough for a graphics library to start on a busy machine; after it, the window looks for itself.
+    constexpr int PATIENCE_MS = 5000;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PATIENCE_MS);
+    std::string found;
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd waiting{reply, POLLIN, 0};
+        if (left.count() <= 0 || poll(&waiting, 1, static_cast<int>(left.count())) <= 0) return {};
+        char part[256];
+        const ssize_t got = read(reply, part, sizeof part);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        found.append(part, static_cast<std::size_t>(got));
+    }
+    close(std::exchange(reply, -1));
+    waitpid(std::exchange(child, -1), nullptr, 0);
+
+    std::istringstream lines(found);
+    RendererTraits traits;
+    std::string accelerated;
+    if (!std::getline(lines, traits.name) || !std::getline(lines, accelerated)) return {};
+    std::getline(lines, traits.device);
+    traits.accelerated = accelerated == "1";
+    return traits;
+}
+
+std::unique_ptr<Presenter> Presenter::create(SDL_Window* window, RendererProbe& probe) {
+    const std::string_view asked = askedDriver();
+    const std::optional<RendererTraits> found = probe.traits();
+    if (found && !drawsThrough(*found, asked)) {
+        report(*found, false);
+    } else if (!equalIgnoringCase(asked, "software")) {
         if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
-            const std::string device = deviceOf(renderer);
-            SDL_RendererInfo info{};
-            SDL_GetRendererInfo(renderer, &info);
-            const RendererTraits traits{info.name, (info.flags & SDL_RENDERER_ACCELERATED) != 0, device};
+            const RendererTraits traits = describe(renderer);
             const bool through = drawsThrough(traits, asked);
-            trace(fmt::format("renderer {} on {}: {}", traits.name, device.empty() ? "an unnamed device" : device,
-                              through ? "drawing through it" : "sending the window what changed"));
+            report(traits, through);
             if (through) return std::make_unique<TexturePresenter>(renderer);
             SDL_DestroyRenderer(renderer);
         }

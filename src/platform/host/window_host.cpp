@@ -44,7 +44,11 @@ void showMessageBox(const Alert& alert, SDL_Window* parent) {
 
 }  // namespace
 
-WindowHost::WindowHost(Framing framing) : framing(std::move(framing)), hand(nullptr, SDL_FreeCursor) {}
+WindowHost::WindowHost(Framing framing) : framing(std::move(framing)), hand(nullptr, SDL_FreeCursor) {
+    // Outside a desktop session Wayland has no socket to find, and its library would complain ahead of us.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_setenv("WAYLAND_DISPLAY", "/dev/null", 0);
+    probe.emplace();
+}
 
 void WindowHost::open(const std::string& title, const Rect& preferredShape, const DisplayObject& icon) {
     constexpr double SHARE_OF_SCREEN = 0.88;
@@ -52,8 +56,6 @@ void WindowHost::open(const std::string& title, const Rect& preferredShape, cons
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // Outside a desktop session Wayland has no socket to find, and its library would complain ahead of us.
-    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_setenv("WAYLAND_DISPLAY", "/dev/null", 0);
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
@@ -71,7 +73,8 @@ void WindowHost::open(const std::string& title, const Rect& preferredShape, cons
     SDL_SetWindowMinimumSize(window, 240, 240);
     SDL_StopTextInput();
     setIcon(icon);
-    presenter = Presenter::create(window);
+    presenter = Presenter::create(window, *probe);
+    probe.reset();
     hand.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
 }
 

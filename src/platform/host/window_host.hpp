@@ -17,6 +17,7 @@ public:
     // Which part of the stage to show in a window of a given width and height.
     using Framing = std::function<Rect(double, double)>;
 
+    // Starts finding out what draws on this machine, in a copy of this process: make it before any other thread.
     explicit WindowHost(Framing framing);
     ~WindowHost() override;
 
@@ -48,6 +49,7 @@ private:
     const Clock::time_point started = Clock::now();
     Framing framing;
     SDL_Window* window = nullptr;
+    std::optional<RendererProbe> probe;
     std::unique_ptr<Presenter> presenter;
     std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> hand;
     Canvas canvas;
