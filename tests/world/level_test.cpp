@@ -5,6 +5,7 @@
 #include "folders.hpp"
 #include "game/brimora_game.hpp"
 #include "game/score.hpp"
+#include "platform/display/surface.hpp"
 #include "support/playground.hpp"
 #include "ui/text_box.hpp"
 #include "world/controller.hpp"
@@ -105,6 +106,20 @@ TEST(Level, TheResultShowsThePlayersOwnFlavour) {
         won ? takeAllFruit(game) : game.player().die();
         game.wait(200);
         EXPECT_EQ(game.findVisible("hero")->asClip()->currentLabel(), "licorice") << won;
+    }
+}
+
+// The outer cells of each world's levels are drawn in its colour, which goes on to the edge of the view around a
+// level that is smaller than it, rather than end in a rim of snow.
+TEST(Level, ShowsItsWorldsColourBeyondTheGridAndSnowOnIt) {
+    for (const auto& [number, beyond] : {std::pair{1, 0xFFF6FEFE}, {13, 0xFF485983}, {37, 0xFF241B55}}) {
+        Playground game{{"#1.#"}, {}, {.levelNumber = number}};
+        const Level& level = game.level();
+        Surface view({0, 0, VIEW_SIZE, VIEW_SIZE});
+        view.paint([&](const Painter& painter) { level.render(painter.translated(level.viewOffset)); });
+        EXPECT_EQ(view.pixelAt({1.5, 1.5}), beyond) << "level " << number;
+        EXPECT_EQ(view.pixelAt({VIEW_SIZE - 1.5, VIEW_SIZE - 1.5}), beyond) << "level " << number;
+        EXPECT_EQ(view.pixelAt(level.viewOffset + Cell{2, 0}.corner() + Point{3.5, 3.5}), 0xFFF6FEFE) << number;
     }
 }
 
