@@ -127,6 +127,32 @@ TEST(AlienShip, CarriesItsRiderOverTheMazeTakesFruitAndDropsItOnFreeGroundOnly) 
     EXPECT_EQ(ship.playerInside, &rider);
 }
 
+// The player walks down into the cannon and is fired right, under the ship, to the far wall.
+TEST(AlienShip, ThatTakesUpAPlayerFlyingFromACannonLeavesNoClaimWhereTheFlightEnded) {
+    Playground game{{"##########",  //
+                     "##1#######",  //
+                     "#c..######",  //
+                     "#....S...#",  //
+                     "#...######",  //
+                     "##########"},
+                    {{'c', "@cannon"}, {'S', "alien_ship"}}};
+    game.hold(KeyCode::Down, 12);
+    awaitLanding(game);
+    Player& player = game.player();
+    ASSERT_TRUE(player.cannon);
+    game.hold(KeyCode::Right, 14);
+    game.hold(KeyCode::Space);
+    const AlienShip& ship = game.first<AlienShip>();
+    ASSERT_GT(game.framesUntil([&] { return ship.playerInside == &player; }, 20), 0);
+
+    // It flies on to the wall all the same, and only then is carried back up into the ship.
+    ASSERT_GT(game.framesUntil([&] { return !player.isBullet(); }, 20), 0);
+    EXPECT_EQ(player.cell, (Cell{8, 3}));
+    ASSERT_GT(game.framesUntil([&] { return player.cell == ship.cell; }, 60), 0);
+    EXPECT_EQ(player.position(), ship.position());
+    for (int x = 4; x <= 8; ++x) EXPECT_FALSE(game.tile(x, 3).isTaken()) << "cell (" << x << ", 3)";
+}
+
 TEST(AlienShip, KeepsACellAwayFromAnotherInItsRowAndItsLightShowsEachFlavour) {
     Playground game{{"########", "#1S...S#", "########"}, LEGEND};
     AlienShip& ship = board(game);

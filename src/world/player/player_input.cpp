@@ -48,6 +48,9 @@ void Player::steerShip() {
     for (const Direction direction : DIRECTIONS) {
         if (controls.holding(direction)) alienShip->steer(direction);
     }
+    // A rider holds no cell. A ship may take up a player flying from a cannon, which claims each cell of its flight
+    // and stands in the last until it hits the wall: that cell is given up as the player goes up into the ship.
+    releaseTile();
     cell = alienShip->cell;
     moveTo(alienShip->position());
     if (controls.holdingShoot()) alienShip->actionInput();
