@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "driver/rule_checker.hpp"
 #include "support/playground.hpp"
 #include "world/enemies/alien_enemy.hpp"
 #include "world/enemies/alien_ship.hpp"
@@ -88,6 +89,39 @@ TEST(Alien, AShipLetsGoOfACloneThatIsReplaced) {
     // The new clone appears under the ship, and is taken up in its turn.
     ASSERT_TRUE(ship.playerInside);
     EXPECT_EQ(ship.playerInside->number, 2);
+}
+
+// Player 2 comes nearer while player 1's disguise fires and the alien shows the disguise; at its next choice the
+// alien copies player 2, who stands, and so shows itself again at once: a morph each way in one frame, a few frames
+// after it last showed itself.
+TEST(Alien, ShowsItselfAgainAtOnceWhenItCopiesAPlayerWhoStandsStill) {
+    Playground game{{"###########", "#1.......2#", "#.........#", "#....A....#", "#.........#", "###########"}, LEGEND};
+    const AlienEnemy& alien = game.first<AlienEnemy>();
+    RuleChecker rules;
+    const auto play = [&](std::optional<KeyCode> key, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (key) game.hold(*key);
+            else game.wait();
+            ASSERT_EQ(rules.check(), std::nullopt);
+        }
+    };
+    play(KeyCode::A, 12);
+    play(std::nullopt, 11);
+    play(KeyCode::Space, 1);
+    play(std::nullopt, 1);
+    ASSERT_EQ(alien.currentLabel(), "Clone");
+    while (alien.currentLabel() == "Clone") play(std::nullopt, 1);
+    const int shown = game.level().frameNumber;
+    play(KeyCode::Space, 1);
+    play(std::nullopt, 1);
+    ASSERT_EQ(alien.currentLabel(), "Clone");
+
+    game.sounds.clear();
+    while (alien.currentLabel() == "Clone") play(std::nullopt, 1);
+    EXPECT_EQ(game.level().frameNumber - shown, 4);
+    EXPECT_EQ(alien.currentLabel(), "LeftStand");
+    EXPECT_EQ(std::ranges::count(game.sounds, "alien_morph_in"), 1);
+    EXPECT_EQ(std::ranges::count(game.sounds, "alien_morph_out"), 1);
 }
 
 TEST(AlienShip, TakesNobodyUntilItHasLanded) {

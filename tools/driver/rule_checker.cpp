@@ -405,6 +405,8 @@ std::optional<std::string> RuleChecker::checkClaims(Level& running) {
 // - "directional_tile", which a player's ray plays for each arrow tile that it meets, one in each cell of a row;
 // - "cherry_transport_new", which a telepad starts again on every frame of a walker's move onto it;
 // - "alien_morph_in", which an alien plays whenever it copies another player, as the nearest player changes;
+// - "alien_morph_out", which an alien plays each time it shows itself again: one that has just shown itself shows its
+//   disguise while the disguise fires, and shows itself at once when it then copies a player who stands still;
 // - "transition", which the screen transition plays on every call, even one that only replaces the pending change
 //   while it covers the screen;
 // - "ice_cream_hurt", which a player plays as it dies, in the update of what kills it: one enemy may catch both
@@ -413,7 +415,7 @@ std::optional<std::string> RuleChecker::checkClaims(Level& running) {
 std::optional<std::string> RuleChecker::checkEffects() {
     static const std::set<std::string, std::less<>> MAY_REPEAT{
         "ice_wall",       "ice_wall_destroy", "directional_tile", "cherry_transport_new",
-        "alien_morph_in", "transition",       "ice_cream_hurt"};
+        "alien_morph_in", "alien_morph_out",  "transition",       "ice_cream_hurt"};
     for (const auto& [key, at] : starts) {
         const std::string& name = key.first;
         if (at.last == frame && at.last - at.before <= EFFECT_GAP && !MAY_REPEAT.contains(name))
