@@ -64,6 +64,21 @@ TEST(BootEnemy, AWallStopsItsFlightAndItBreaksTheIceBeneath) {
     EXPECT_FALSE(game.player().dead);
 }
 
+// The block that it lands on falls apart under it, and the cell is the boot's from the landing on: a player who walks
+// in as the block goes walks into the boot, and dies.
+TEST(BootEnemy, TakesTheCellOfTheBlockThatItLandsOn) {
+    Playground game{{"#bi=1#",  //
+                     "##2###"},
+                    LEGEND};
+    auto& boot = game.first<BootEnemy>();
+    awaitLanding(game);
+    EXPECT_EQ(game.tile(2, 0).itemInside, &boot);
+    auto& walker = game.player(2);
+    game.stage().pressKey(KeyCode::W);
+    EXPECT_GT(game.framesUntil([&] { return walker.dead; }, 60), 0);
+    EXPECT_EQ(game.tile(2, 0).itemInside, &boot);
+}
+
 TEST(BootEnemy, GivesUpIfItsTargetDiesBeforeItRises) {
     Playground game{{"#bi1#2#"}, LEGEND};
     ASSERT_GT(framesUntilAction(game, "Jump"), 0);

@@ -119,7 +119,7 @@ void BootEnemy::updateStomp() {
         if (altitude > SHIPS_ABOVE && altitude < SHIPS_BELOW) blowUpShips();
         if (altitude <= 0) land();
     }
-    // A block that it has landed on holds the cell until it has fallen apart.
+    // What stepped in under it in the air keeps its cell.
     if (altitude == 0) claimTileIfFree();
 
     if (frameAction != "Stomp" || !animation().onLastFrame()) return;
@@ -167,7 +167,9 @@ void BootEnemy::land() {
         victim->die(Player::Death::Squashed);
         victim->below = victim->dead;  // nobody dies once the level has ended
     }
-    getTileUnderneath().smashIce();
+    // It takes the cell of the block that it smashes, as every breaker does that goes on into the cell of its block:
+    // what steps in as the block falls apart meets the boot.
+    if (getTileUnderneath().smashIce()) claimTile();
     level.effects.playSound("narwhal_hit", 1.2);
 }
 
