@@ -165,6 +165,29 @@ TEST_F(RuleChecker_, FindsALivingPlayerThatDoesNotHoldItsCell) {
     EXPECT_EQ(rules.check(), std::nullopt);
 }
 
+// Player 2 stands still against a wall, and the alien's disguise copies it and walks in on it from above. Player 1 may
+// walk into the disguise's cell, which it took from player 2, and the disguise squashes both as it comes close.
+TEST(RuleChecker, LetsTwoPlayersStandInTheCellOfTheDisguiseThatWalkedInOnThem) {
+    {
+        Playground game{{"#####",  //
+                         "##A##", "#12##", "#####"},
+                        {{'A', "alien_enemy"}}};
+        game.checkRules();
+        game.stage().pressKey(KeyCode::Right);
+        game.stage().pressKey(KeyCode::S);
+        ASSERT_GT(game.framesUntil([&] { return game.player(1).dead && game.player(2).dead; }, 300), 0);
+    }
+
+    Playground alone{{"####", "#12#", "####"}};
+    RuleChecker rules;
+    alone.tile(1, 1).forget(alone.player(1));
+    alone.player(1).placeOn({2, 1});
+    alone.tile(2, 1).itemInside = &alone.player(1);
+    EXPECT_THAT(rules.check(), Optional(HasSubstr("PlayerVanilla on cell (2, 1) at (90, 36) stands in one cell with "
+                                                  "PlayerStrawberry")))
+        << "with no disguise there";
+}
+
 // An object that plays an effect of its own on the frames of its clock that `plays` picks.
 struct Chime : Renderable {
     Chime(const Art& art, Level& level, Cell cell, EffectName effect, std::function<bool(int)> plays)

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <set>
 
 #include "game/brimora_game.hpp"
@@ -167,11 +168,24 @@ Renderable& asItShows(Renderable& object) {
     return alien && alien->disguise() ? *alien->disguise() : object;
 }
 
+// Whether an alien's disguise on foot stands in that cell: it has walked in on whoever stood there, and squashes every
+// real player in it as it comes close.
+bool isDisguiseIn(Level& running, Cell cell) {
+    return std::ranges::any_of(running.activeArray, [&](const auto& object) {
+        auto* alien = dynamic_cast<AlienEnemy*>(object.get());
+        const Player* disguise = alien ? alien->disguise() : nullptr;
+        return disguise && !disguise->dead && !disguise->alienShip && disguise->cell == cell;
+    });
+}
+
 // Which two creatures on the ground may stand in one cell, and when:
 // - a dead player and anything: it holds no cell of its own, and what killed it, or any walker, may step in;
 // - an alien and its disguise, whose every step it follows, and so whatever may share a cell with the disguise;
 // - a real player and an alien's disguise, which may walk into each other's cells: the disguise squashes the player
 //   as it comes close;
+// - two real players in the cell of a disguise, which walked in on the one, while the other walked in on it: a real
+//   player may enter the cell of a disguise, which takes the cell as it walks in, and it squashes both as it comes
+//   close;
 // - a deputy lying on the floor and a player, who may walk over it until it gets up; or what stands where its sheriff
 //   came down from its jump, where the sheriff leaves it as it goes on;
 // - a boot that has stomped down and whatever stepped in under it: in the air it holds no cell, and it comes down
@@ -192,6 +206,8 @@ bool mayShareACell(Renderable& first, Renderable& second, Level& running,
     Player* otherPlayer = other.asPlayer();
     if ((player && player->dead) || (otherPlayer && otherPlayer->dead)) return true;
     if (player && otherPlayer && player->isClone() != otherPlayer->isClone()) return true;
+    if (player && otherPlayer && !player->isClone() && !otherPlayer->isClone() && isDisguiseIn(running, player->cell))
+        return true;
     for (Renderable* it : {&one, &other}) {
         if (isLyingDeputy(*it)) return true;
         if (auto* boot = dynamic_cast<BootEnemy*>(it); boot && boot->isStomping()) return true;
@@ -305,7 +321,8 @@ std::optional<std::string> RuleChecker::checkCrowding(Level& running) {
 }
 
 // A living player claims each cell as it sets out for it, and nothing may take a cell from it while it lives, save:
-// - an alien's disguise, which may walk in on it (see `mayShareACell`);
+// - an alien's disguise, which may walk in on it, and a real player that walks in on the disguise after it (see
+//   `mayShareACell`);
 // - a block that a snow blob made on its cell, which takes the cell over from whatever held it (see `icedOver`);
 // - anything, once the level has ended (see `mayShareACell`).
 std::optional<std::string> RuleChecker::checkPlayersCells(Level& running) {
@@ -314,6 +331,7 @@ std::optional<std::string> RuleChecker::checkPlayersCells(Level& running) {
         if (player->dead || !isOnTheGround(*player) || icedOver.contains(player.get())) continue;
         Renderable* holder = running.tileGrid.getTile(player->cell).itemInside;
         if (Player* disguise = holder ? holder->asPlayer() : nullptr; disguise && disguise->isClone()) continue;
+        if (holder && holder->asPlayer() && isDisguiseIn(running, player->cell)) continue;
         if (holder != player.get())
             return breach(*player, holder ? fmt::format("is alive but {} holds its cell", holder->className())
                                           : std::string("is alive but does not hold its cell"));
