@@ -190,6 +190,22 @@ TEST(Deputy, IsHarmlessUnderfootUntilItStandsUp) {
     EXPECT_EQ(game.framesUntil([&] { return game.player().dead; }), 60 + 50 - 20);
 }
 
+// The sheriff walks in on the player who stands on the deputy, and the deputy stands up under the sheriff.
+TEST(Deputy, StandsUpUnderWhatWalkedInOnItAndTakesItsCellOnceThatHasGone) {
+    Playground game{corridor("s....1"), LEGEND};
+    const Deputy& deputy = game.level().addActive<Deputy>("SheriffEnemy", {5, 1}, Lawman::Type::Plain);
+    const auto& sheriff = game.first<SheriffEnemy>();
+    game.checkRules();
+    game.hold(KeyCode::Left, 3);
+    ASSERT_TRUE(game.runUntil([&] { return game.player().dead; }, 200));
+    ASSERT_EQ(sheriff.cell, deputy.cell);
+    ASSERT_TRUE(game.runUntil([&] { return deputy.deputyIsDeadly(); }, 60));
+    ASSERT_EQ(sheriff.cell, deputy.cell) << "it stands up under the sheriff";
+    ASSERT_TRUE(game.runUntil([&] { return sheriff.cell != deputy.cell; }, 200));
+    game.wait();
+    EXPECT_EQ(game.tile(deputy.cell.x, deputy.cell.y).itemInside, &deputy) << "so that a player who walks in meets it";
+}
+
 TEST(BreakerEnemy, EachColourHasItsOwnReach) {
     for (const auto& [kind, broken] : {std::pair{'b', 3}, {'g', 5}, {'y', 1}}) {
         Playground game{{"##########",                          //

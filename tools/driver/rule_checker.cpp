@@ -162,6 +162,10 @@ bool isLyingDeputy(Renderable& object) {
     return deputy && !deputy->deputyIsDeadly();
 }
 
+bool hasStoodUpUnder(Renderable& deputy, Renderable& holder, Level& running) {
+    return dynamic_cast<Deputy*>(&deputy) && running.tileGrid.getTile(deputy.cell).itemInside == &holder;
+}
+
 // An alien goes wherever its disguise goes, once it has one.
 Renderable& asItShows(Renderable& object) {
     auto* alien = dynamic_cast<AlienEnemy*>(&object);
@@ -188,6 +192,8 @@ bool isDisguiseIn(Level& running, Cell cell) {
 //   close;
 // - a deputy lying on the floor and a player, who may walk over it until it gets up; or what stands where its sheriff
 //   came down from its jump, where the sheriff leaves it as it goes on;
+// - a deputy that stood up under what holds its cell, until one of them walks off: an enemy may walk in on a player who
+//   stands on a lying deputy, and the deputy stands up when its time comes whatever stands on it;
 // - a boot that has stomped down and whatever stepped in under it: in the air it holds no cell, and it comes down
 //   where it hovered;
 // - a fly that comes down, rests or takes off without its cell, and whatever holds that cell: a player may walk in
@@ -208,6 +214,7 @@ bool mayShareACell(Renderable& first, Renderable& second, Level& running,
     if (player && otherPlayer && player->isClone() != otherPlayer->isClone()) return true;
     if (player && otherPlayer && !player->isClone() && !otherPlayer->isClone() && isDisguiseIn(running, player->cell))
         return true;
+    if (hasStoodUpUnder(one, other, running) || hasStoodUpUnder(other, one, running)) return true;
     for (Renderable* it : {&one, &other}) {
         if (isLyingDeputy(*it)) return true;
         if (auto* boot = dynamic_cast<BootEnemy*>(it); boot && boot->isStomping()) return true;
