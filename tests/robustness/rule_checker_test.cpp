@@ -210,7 +210,7 @@ TEST_F(RuleChecker_, FindsAnObjectThatStartsItsOwnEffectAgainWithinAFewFrames) {
     };
     for (const auto& [effect, gap, breaks] :
          {Case{"chilli_melt", 2, true}, Case{"chilli_melt", 4, true}, Case{"chilli_melt", 5, false},
-          Case{"cherry_transport_new", 1, false}, Case{"alien_morph_out", 4, false}}) {
+          Case{"cherry_transport_new", 1, false}, Case{"alien_morph_out", 4, false}, Case{"explosion", 2, false}}) {
         RuleChecker fresh;
         auto& chime =
             game.level().addActive<Chime>("SnowBall", {3, 1}, effect, [gap](int clock) { return clock % gap == 0; });

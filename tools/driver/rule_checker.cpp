@@ -435,12 +435,16 @@ std::optional<std::string> RuleChecker::checkClaims(Level& running) {
 // - "transition", which the screen transition plays on every call, even one that only replaces the pending change
 //   while it covers the screen;
 // - "ice_cream_hurt", which a player plays as it dies, in the update of what kills it: one enemy may catch both
-//   players a few frames apart.
+//   players a few frames apart;
+// - "explosion", which a ship plays as it explodes, in the update of what blows it up: a boot blows up every ship
+//   within reach in each frame that it spends between two heights on its way down, and another ship may fly into
+//   reach, or be done respawning, a frame or two after the first went up.
 // Every other effect belongs to one moment of its source's rules. Several sources may each start it.
 std::optional<std::string> RuleChecker::checkEffects() {
     static const std::set<std::string, std::less<>> MAY_REPEAT{
         "ice_wall",       "ice_wall_destroy", "directional_tile", "cherry_transport_new",
-        "alien_morph_in", "alien_morph_out",  "transition",       "ice_cream_hurt"};
+        "alien_morph_in", "alien_morph_out",  "transition",       "ice_cream_hurt",
+        "explosion"};
     for (const auto& [key, at] : starts) {
         const std::string& name = key.first;
         if (at.last == frame && at.last - at.before <= EFFECT_GAP && !MAY_REPEAT.contains(name))
