@@ -12,6 +12,7 @@
 
 namespace gelatrix {
 
+class AlienEnemy;
 class AlienShip;
 class Hud;
 class IceTile;
@@ -45,6 +46,7 @@ public:
 
     // Objects that others must find, and that live as long as the level. Each enters itself.
     std::vector<Telepad*> telepadList;
+    std::vector<AlienEnemy*> alienEnemyList;
     std::vector<AlienShip*> alienShipList;
     std::vector<Walker*> wormEnemyList;
     Roamers roamers;

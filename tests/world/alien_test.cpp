@@ -80,6 +80,35 @@ TEST(Alien, KeepsItsCellFromAPlayerWhoWalksInOnItsDisguise) {
     EXPECT_EQ(game.tile(3, 1).itemInside, alien.disguise());
 }
 
+// Player 2 walks in on the disguise beside it, which copies it and which the other disguise keeps from stepping on;
+// a frame later the other disguise, copying player 1, would walk in on player 2 too. Once player 2 is squashed, the
+// first alien copies player 1 as well, from that same cell: two aliens stacked as one.
+TEST(Alien, DoesNotWalkInOnAPlayerWhereAnotherAlienStands) {
+    Playground game{{"#######", "###.1##", "#.2AA.#", "#######"}, LEGEND};
+    const std::vector<AlienEnemy*> aliens = game.all<AlienEnemy>();
+    ASSERT_EQ(aliens.size(), 2U);
+    RuleChecker rules;
+    const auto play = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            game.wait();
+            ASSERT_EQ(rules.check(), std::nullopt) << "frame " << game.level().frameNumber;
+        }
+    };
+    game.stage().pressKey(KeyCode::D);
+    play(1);
+    game.stage().pressKey(KeyCode::Left);
+    play(2);
+    game.stage().releaseKey(KeyCode::D);
+    play(1);
+    game.stage().releaseKey(KeyCode::Left);
+    play(30);
+
+    ASSERT_TRUE(game.player(2).dead);
+    EXPECT_EQ(aliens[0]->cell, (Cell{3, 2}));
+    EXPECT_EQ(aliens[1]->cell, (Cell{4, 2}));
+    EXPECT_EQ(game.tile(4, 2).itemInside, aliens[1]->disguise());
+}
+
 TEST(Alien, AShipLetsGoOfACloneThatIsReplaced) {
     Playground game{{"#########", "#AS....##", "#########", "#1.######", "######2.#", "#########"}, LEGEND};
     AlienShip& ship = board(game);

@@ -14,6 +14,12 @@ constexpr double MORPH_VOLUME = 0.7;
 AlienEnemy::AlienEnemy(const Art& art, Level& level, Cell cell) : Walker(art, level, cell), last(position()) {
     moveSpeed = 0;
     claimTile();
+    level.alienEnemyList.push_back(this);
+}
+
+bool AlienEnemy::standsIn(Cell where) const {
+    if (!clone) return cell == where;
+    return !clone->alienShip && clone->cell == where;
 }
 
 void AlienEnemy::update() {

@@ -13,6 +13,8 @@ public:
     void beHappy() { happyTimer = std::max(happyTimer, 1); }
     // The player that it copies, which is in no list of the level; none before it first copies one.
     Player* disguise() const { return clone.get(); }
+    // Whether it stands on foot in that cell, as its disguise or, before it has one, as itself.
+    bool standsIn(Cell where) const;
     void update() override;
 
 private:
