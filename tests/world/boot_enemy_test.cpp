@@ -79,6 +79,29 @@ TEST(BootEnemy, TakesTheCellOfTheBlockThatItLandsOn) {
     EXPECT_EQ(game.tile(2, 0).itemInside, &boot);
 }
 
+// Two boots go for one player, boxed in, and reach it together. The one that finds the other coming down there flies
+// on over it, or, with a wall ahead, back the way it came, and stomps elsewhere: once landed, neither could step off.
+TEST(BootEnemy, TwoNeverComeDownOnOneCell) {
+    const Playground::Rows cases[] = {
+        {"#bi1ib#",  //
+         "#######"},
+        {"#####",  //
+         "#b###", "#i###", "#1ib#", "#####"},
+    };
+    for (const auto& rows : cases) {
+        Playground game{rows, LEGEND};
+        std::vector<std::string> breaches;
+        game.checkRules([&](const std::string& breach) { breaches.push_back(breach); });
+        const auto boots = game.all<BootEnemy>();
+        ASSERT_GT(game.framesUntil([&] { return boots[0]->isStomping() && boots[1]->isStomping(); }, 300), 0);
+        ASSERT_GT(game.framesUntil([&] { return !boots[0]->isStomping() && !boots[1]->isStomping(); }), 0);
+        game.wait(60);
+        EXPECT_TRUE(game.player().dead);
+        EXPECT_NE(boots[0]->cell, boots[1]->cell) << testing::PrintToString(rows);
+        EXPECT_EQ(breaches, std::vector<std::string>{});
+    }
+}
+
 TEST(BootEnemy, GivesUpIfItsTargetDiesBeforeItRises) {
     Playground game{{"#bi1#2#"}, LEGEND};
     ASSERT_GT(framesUntilAction(game, "Jump"), 0);

@@ -1,5 +1,7 @@
 #include "world/enemies/boot_enemy.hpp"
 
+#include <algorithm>
+
 #include "world/enemies/alien_ship.hpp"
 #include "world/enemies/corridor.hpp"
 #include "world/level.hpp"
@@ -89,6 +91,7 @@ bool BootEnemy::updateJump() {
     if (altitude >= attackOn(*targetPlayer).altitude) {
         begin(Phase::Spin);
         toStomp = false;
+        turnedBack = false;
         level.effects.playSound("boot_spin");
     }
     return true;
@@ -102,8 +105,16 @@ void BootEnemy::updateSpin() {
     if (timer < SHORTEST_SPIN || !freeAtTile(getTileUnderneath())) toStomp = false;
 
     if (isMoving()) return;
-    if (!toStomp && checkWalkable(saveSpinDirection)) walk(saveSpinDirection);
-    else begin(Phase::Hover);
+    if (!toStomp && checkWalkable(saveSpinDirection)) {
+        walk(saveSpinDirection);
+    } else if (!freeAtTile(getTileUnderneath()) && !turnedBack && checkWalkable(reverseOf(saveSpinDirection))) {
+        // Stopped by a wall over a cell that it may not come down on, it flies back the way it came, once.
+        turnedBack = true;
+        saveSpinDirection = reverseOf(saveSpinDirection);
+        walk(saveSpinDirection);
+    } else {
+        begin(Phase::Hover);
+    }
 }
 
 void BootEnemy::updateHover() {
@@ -180,7 +191,17 @@ bool BootEnemy::checkWalkable(Direction direction) {
 }
 
 bool BootEnemy::freeAtTile(const Tile& tile) const {
-    return (phase != Phase::Hop && tile.ice()) || Enemy::freeAtTile(tile);
+    if (phase == Phase::Hop) return Enemy::freeAtTile(tile);
+    return !isLandingSiteOfAnother(tile) && (tile.ice() || Enemy::freeAtTile(tile));
+}
+
+// A boot that hovers or stomps holds no cell until it has landed, but it comes down where it is.
+bool BootEnemy::isLandingSiteOfAnother(const Tile& tile) const {
+    return std::ranges::any_of(level.activeArray, [&](const auto& object) {
+        const auto* other = dynamic_cast<const BootEnemy*>(object.get());
+        return other && other != this && !other->dead && other->cell == tile.cell &&
+               (other->phase == Phase::Hover || other->phase == Phase::Stomp);
+    });
 }
 
 void BootEnemy::frameControl() {

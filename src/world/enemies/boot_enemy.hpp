@@ -35,13 +35,15 @@ private:
     void land();
 
     bool freeAtTile(const Tile& tile) const override;
+    bool isLandingSiteOfAnother(const Tile& tile) const;
     void frameControl() override;
 
     Phase phase = Phase::Hop;
     int timer = 1;  // 1 as a phase begins
     Player* targetPlayer = nullptr;
     Direction saveSpinDirection = Direction::None;
-    bool toStomp = false;  // the spin ends at the next cell's centre
+    bool toStomp = false;     // the spin ends at the next cell's centre
+    bool turnedBack = false;  // the spin has turned back once from a cell that it could not come down on
 };
 
 }  // namespace gelatrix
