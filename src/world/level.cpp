@@ -2,10 +2,13 @@
 
 #include "world/level.hpp"
 
+#include <algorithm>
+
 #include "game/brimora_game.hpp"
 #include "game/score.hpp"
 #include "util/padora.hpp"
 #include "world/controller.hpp"
+#include "world/enemies/alien_enemy.hpp"
 #include "world/fruit/collectible.hpp"
 #include "world/hud/hud.hpp"
 #include "world/hud/ingame_popup.hpp"
@@ -98,6 +101,11 @@ IceTile* Level::iceOn(Cell cell) const {
         if (IceTile* block = object->asIce(); block && !block->dead && block->cell == cell) return block;
     }
     return nullptr;
+}
+
+bool Level::alienStandsIn(Cell cell, const AlienEnemy* other) const {
+    return std::ranges::any_of(alienEnemyList,
+                               [&](const AlienEnemy* alien) { return alien != other && alien->standsIn(cell); });
 }
 
 bool Level::isCompleted() const {

@@ -100,6 +100,9 @@ public:
     // The block on a cell that is not yet gone, even if it does not hold the cell: a small sponge that has hopped onto
     // a block holds the cell in its place.
     IceTile* iceOn(Cell cell) const;
+    // Whether an alien other than `other` stands on foot in that cell, as its disguise or as itself. Nothing else steps
+    // in on it there, not even on a player who has just walked in on its disguise.
+    bool alienStandsIn(Cell cell, const AlienEnemy* other = nullptr) const;
 
     // For a sound that several enemies may ask for at the same moment.
     void playOncePerFrame(EffectName effect, double factor);

@@ -5,6 +5,7 @@
 #include "world/enemies/alien_enemy.hpp"
 #include "world/enemies/alien_ship.hpp"
 #include "world/enemies/balloon_kid.hpp"
+#include "world/enemies/simple_enemy.hpp"
 
 namespace gelatrix {
 namespace {
@@ -107,6 +108,24 @@ TEST(Alien, DoesNotWalkInOnAPlayerWhereAnotherAlienStands) {
     EXPECT_EQ(aliens[0]->cell, (Cell{3, 2}));
     EXPECT_EQ(aliens[1]->cell, (Cell{4, 2}));
     EXPECT_EQ(game.tile(4, 2).itemInside, aliens[1]->disguise());
+}
+
+// Player 1 walks in on the disguise, whose wall keeps it from walking off as it copies the player; the chaser in the
+// pocket below must not follow the player into the alien's cell.
+TEST(Alien, NoEnemyFollowsAPlayerWhoWalksInOnADisguise) {
+    Playground game{{"#####", "#1.A#", "###g#", "#####"}, {{'A', "alien_enemy"}, {'g', "14"}}};
+    const AlienEnemy& alien = game.first<AlienEnemy>();
+    const SimpleEnemy& chaser = game.first<SimpleEnemy>();
+    RuleChecker rules;
+    game.wait(5);
+    ASSERT_NE(alien.disguise(), nullptr);
+    game.stage().pressKey(KeyCode::Right);
+    for (int frame = 0; frame < 40; ++frame) {
+        game.wait();
+        ASSERT_EQ(rules.check(), std::nullopt) << "frame " << game.level().frameNumber;
+    }
+    EXPECT_TRUE(game.player(1).dead);
+    EXPECT_EQ(chaser.cell, (Cell{3, 2}));
 }
 
 TEST(Alien, AShipLetsGoOfACloneThatIsReplaced) {

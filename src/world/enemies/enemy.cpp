@@ -13,6 +13,8 @@ Enemy::Enemy(const Art& art, Level& level, Cell cell) : Walker(art, level, cell)
 bool Enemy::checkWalkable(Direction direction) {
     const Tile& next = getRelativeTile(direction);
     if (shunsTelepads && next.telepad) return false;
+    // A player who walks in on an alien's disguise holds its cell until the disguise squashes it: no enemy follows.
+    if (level.alienStandsIn(cell.step(direction))) return false;
     return next.realPlayer() || Walker::checkWalkable(direction);
 }
 

@@ -115,15 +115,10 @@ bool Player::checkWalkable(Direction direction) {
     const Tile& next = getRelativeTile(direction);
     // A disguise may walk in on a real player, but two aliens never stand in one cell: not even for the few frames in
     // which a player who walked in on the other alien's disguise is still out of its reach.
-    if (isClone() && meetsAnotherAlien(cell.step(direction))) return false;
+    if (isClone() && level.alienStandsIn(cell.step(direction), alienEnemy)) return false;
     if (next.walker() && next.walker()->letsIn(*this)) return true;
     if (isBullet() && next.smashIce()) return true;
     return Walker::checkWalkable(direction) && !next.invisibleTile;
-}
-
-bool Player::meetsAnotherAlien(Cell where) const {
-    return std::ranges::any_of(level.alienEnemyList,
-                               [&](const AlienEnemy* alien) { return alien != alienEnemy && alien->standsIn(where); });
 }
 
 void Player::walk(Direction direction) {

@@ -63,7 +63,6 @@ private:
     void updateFiring();
     void chooseFiringPose();
     void checkContactCloneWithPlayers();
-    bool meetsAnotherAlien(Cell where) const;
     void stepped() override;
     void frameControl() override;
     bool onCue(std::string_view cue) override;
