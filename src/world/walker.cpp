@@ -46,7 +46,7 @@ bool Walker::useTelepad() {
 
 bool Walker::checkWalkable(Direction direction) {
     const Tile& next = getRelativeTile(direction);
-    return !next.wall && (!next.itemInside || (next.player() && next.player()->dead));
+    return !next.wall && !next.isTaken();
 }
 
 void Walker::walk(Direction direction) {
@@ -67,9 +67,9 @@ void Walker::walk(Direction direction) {
 bool Walker::isOpenToShove(const Tile& tile, const Walker* shover) const {
     if (tile.wall) return false;
     // Its own claim there can only be one that it has left behind.
-    if (!tile.itemInside || tile.itemInside == shover || tile.itemInside == this) return true;
+    if (!tile.isTaken() || tile.itemInside == shover || tile.itemInside == this) return true;
     const Player* player = tile.player();
-    return player && (player->dead || stepKills(*player));
+    return player && stepKills(*player);
 }
 
 std::optional<Direction> Walker::shoveWay(Direction direction, const Walker* shover) const {

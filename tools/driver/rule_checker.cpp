@@ -175,9 +175,8 @@ Renderable& asItShows(Renderable& object) {
 // Whether an alien's disguise on foot stands in that cell: it has walked in on whoever stood there, and squashes every
 // real player in it as it comes close.
 bool isDisguiseIn(Level& running, Cell cell) {
-    return std::ranges::any_of(running.activeArray, [&](const auto& object) {
-        auto* alien = dynamic_cast<AlienEnemy*>(object.get());
-        const Player* disguise = alien ? alien->disguise() : nullptr;
+    return std::ranges::any_of(running.alienEnemyList, [&](const AlienEnemy* alien) {
+        const Player* disguise = alien->disguise();
         return disguise && !disguise->dead && !disguise->alienShip && disguise->cell == cell;
     });
 }

@@ -9,7 +9,6 @@ class WormEnemy final : public Enemy {
 public:
     WormEnemy(const Art& art, Level& level, Cell cell);
 
-    bool isHarmful() const { return state != State::Diving && state != State::Underground; }
     bool isUnderground() const { return state == State::Underground; }
 
     void update() override;
