@@ -26,17 +26,28 @@ struct Arguments {
     std::optional<int> parse() { return gelatrix::parse(options, count, words); }
 };
 
+// In the order of the other output, which a script may interleave with it.
+void printBreach(const std::string& breach) {
+    std::cout << "breach: " << breach << std::endl;
+}
+
 int drive(Arguments& arguments) {
     Settings settings;
     std::string script;
+    bool checkRules = false;
     addGameOptions(arguments.options, settings);
     arguments.options.add_option("script", script, "A script file, or - for standard input")->required();
+    arguments.options.add_flag("--check-rules", checkRules,
+                               "Check the rules after every frame, print each breach, and exit 1 if there was one");
     if (const auto status = arguments.parse()) return *status;
 
     constexpr std::size_t LONGEST_SCRIPT = 64 << 20;
     std::istringstream file(script == "-" ? "" : readNamedFile(script, LONGEST_SCRIPT));
-    Driver(settings).run(script == "-" ? std::cin : file, std::cout);
-    return 0;
+    Driver game(settings);
+    int breaches = 0;
+    if (checkRules) game.checkRules([&](const std::string& breach) { ++breaches, printBreach(breach); });
+    game.run(script == "-" ? std::cin : file, std::cout);
+    return breaches > 0;
 }
 
 int sheet(Arguments& arguments) {
@@ -125,7 +136,7 @@ int monkey(Arguments& arguments) {
 
     Driver game(settings);
     int breaches = 0;
-    const auto print = [&](const std::string& breach) { ++breaches, fmt::print("breach: {}\n", breach); };
+    const auto print = [&](const std::string& breach) { ++breaches, printBreach(breach); };
     for (const auto& [screen, spent] : runMonkey(game, frames, settings.seed.value_or(1),
                                                  keepGoing ? print : std::function<void(const std::string&)>{}))
         fmt::print("{:>8} frames on {}\n", spent, screen);
