@@ -24,7 +24,7 @@ void CogAPI::setMode(std::string mode) {
 }
 
 bool CogAPI::isOpen() {
-    return instance().menu->isOpen;
+    return instance().menu && instance().menu->isOpen;
 }
 
 void CogAPI::setState(std::string_view entryName, int state) {

@@ -8,7 +8,7 @@ namespace gelatrix {
 
 class Brimora_API;
 
-// The options menu, as the rest of the game sees it. All but `init` need the menu to be built.
+// The options menu, as the rest of the game sees it. All but `init` and `isOpen` need the menu to be built.
 class CogAPI : public Facade<CogAPI> {
 public:
     // Builds the menu from its XML description into `container`, and then calls `ready`.

@@ -5,7 +5,8 @@ namespace gelatrix {
 Rect frameStage(double windowWidth, double windowHeight) {
     constexpr Rect NARROWEST_WIDE{-190, 0, 930, 550};
     constexpr Rect SHORTEST_TALL{0, 0, 550, 780};
-    constexpr double MOST_GROWTH = 1.6;  // beyond this the window gets black bars
+    // Beyond this the window shows only the backdrop, drawn at its own scale, so that the picture stays small.
+    constexpr double MOST_GROWTH = 1.6;
 
     const auto scaleOf = [&](const Rect& area) {
         return std::min(windowWidth / area.width, windowHeight / area.height);

@@ -5,6 +5,7 @@
 #include "highscore/score_screens.hpp"
 #include "highscore/score_service.hpp"
 #include "ui/text_box.hpp"
+#include "util/key.hpp"
 #include "util/text.hpp"
 
 namespace gelatrix {
@@ -20,10 +21,10 @@ ScoreSubmitPanel::ScoreSubmitPanel(const Art& art, ScoreService& service) : Clip
     stop();
 }
 
-void ScoreSubmitPanel::onAddedToStage(Stage& stage) {
+void ScoreSubmitPanel::onAddedToStage(Stage&) {
     if (scoreScreensAreIdle()) return;
     child<TextBox>("_score_text").setText("YOUR SCORE IS " + std::to_string(Score::value()));
-    typing = stage.keyDown.connect([this](KeyCode key) { onKey(key); });
+    typing = Key::pressed().connect([this](KeyCode key) { onKey(key); });
 }
 
 void ScoreSubmitPanel::onRemovedFromStage() {

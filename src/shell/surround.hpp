@@ -13,7 +13,12 @@ public:
     void paint(const Painter& painter) const override;
 
 private:
+    // It is the stage's backdrop, which the window shows on every side of the visible area.
+    void onAddedToStage(Stage& stage) override;
+    void onRemovedFromStage() override;
+
     std::shared_ptr<Clip> flake;
+    Stage* backdropOf = nullptr;
 };
 
 }  // namespace gelatrix

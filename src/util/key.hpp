@@ -34,8 +34,19 @@ public:
     static bool isDown(KeyCode key);
     static bool customDown(int index) { return isDown(custom.at(index)); }
 
+    // While the options menu is open nothing under it takes a key, whether from the keyboard or from a touch key:
+    // every key reads as released until it is pressed again after the menu has closed. Only R goes on counting, the
+    // key that the menu's own Reset entry names.
+    static void cover();
+    static void uncover();
+
+    // Each key pressed while the game is not covered, for typing.
+    static Signal<KeyCode>& pressed() { return instance().pressed_; }
+
 private:
     std::bitset<256> held;
+    bool covered = false;
+    Signal<KeyCode> pressed_;
     std::vector<Listener> listeners;
 };
 

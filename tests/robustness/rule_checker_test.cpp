@@ -33,6 +33,29 @@ struct RuleChecker_ : testing::Test {
     }
 };
 
+TEST_F(RuleChecker_, FindsALevelStartedAgainUnderTheOpenMenuUnlessTheChangeWasUnderWayAsItOpened) {
+    const auto play = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            game.wait();
+            ASSERT_EQ(rules.check(), std::nullopt);
+        }
+    };
+    play(5);
+    game.click("CogButton");
+    play(2);
+    Controller::restartLevel();
+    EXPECT_THAT(rules.check(), Optional(HasSubstr("level 2 was started again under the open options menu")));
+
+    game.click("Resume");
+    play(12);
+    Controller::requestRestart();
+    play(5);
+    game.click("CogButton");
+    const int before = game.level().frameNumber;
+    play(30);
+    EXPECT_LT(game.level().frameNumber, before) << "the restart that was asked for before the menu opened";
+}
+
 TEST_F(RuleChecker_, NamesTheFrameTheLevelAndAWalkerOffItsRowAndItsColumn) {
     playFairly();
     cow.y += 5;

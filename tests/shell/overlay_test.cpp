@@ -1,5 +1,9 @@
 #include "shell_rig.hpp"
 
+#include <fmt/core.h>
+
+#include "platform/host/presenter.hpp"
+
 namespace gelatrix {
 namespace {
 
@@ -116,6 +120,34 @@ TEST_F(ShellTest, MasksTheGameAndRepaintsNothingOfItsOwnOnAQuietFrame) {
     EXPECT_NE(canvas.picture().pixelAt({-1, 45}), 0xFFFFFFFF);
     run->step();
     EXPECT_TRUE(canvas.update(run->stage).empty());
+}
+
+// However wide or tall the window, the snowflakes go on to its edges, at its own scale.
+TEST_F(ShellTest, TheBackdropReachesTheEdgesOfAWindowOfAnyShape) {
+    Stage& stage = start().stage;
+    for (const Point window : {Point{4000, 800}, Point{600, 3000}}) {
+        SCOPED_TRACE(fmt::format("{} by {}", window.x, window.y));
+        stage.setVisibleArea(frameStage(window.x, window.y));
+        const Rect frame{0, 0, window.x, window.y};
+        const Surface around = paintSurroundings(stage, fitInside(stage.visibleArea(), frame), frame);
+        const Rect all = around.area();
+        const Rect& shown = stage.visibleArea();
+        ASSERT_TRUE(all.contains(shown) && all != shown);
+
+        // One turn of the pattern at the window's far edge, well beyond what the stage shows.
+        const Point corner = window.x > window.y ? Point{all.x + 1, all.y + 1} : Point{all.x + 1, all.bottom() - 130};
+        int background = 0;
+        int flake = 0;
+        for (double y = corner.y; y < corner.y + 116; ++y) {
+            for (double x = corner.x; x < corner.x + 62; ++x) {
+                const std::uint32_t pixel = around.pixelAt({x, y});
+                ASSERT_EQ(pixel >> 24, 0xFFu) << x << ", " << y;
+                (pixel == (0xFF000000 | stage.background) ? background : flake)++;
+            }
+        }
+        EXPECT_GT(flake, 0);
+        EXPECT_GT(background, flake);
+    }
 }
 
 TEST_F(ShellTest, PausesWithoutTheFocusAndRestoresTheVolumeFromBeforeTheFirstStop) {

@@ -9,6 +9,7 @@
 #include "game/brimora_game.hpp"
 #include "game/score.hpp"
 #include "game/transition.hpp"
+#include "platform/host/presenter.hpp"
 #include "world/controller.hpp"
 
 namespace gelatrix {
@@ -136,6 +137,14 @@ Point Driver::locate(std::string_view name) {
 const Surface& Driver::picture() {
     canvas.update(stage());
     return canvas.picture();
+}
+
+Surface Driver::windowPicture(const Rect& shape) {
+    const Surface& inside = picture();
+    const Matrix toWindow = fitInside(stage().visibleArea(), shape);
+    Surface shown = paintSurroundings(stage(), toWindow, shape);
+    shown.paint([&](const Painter& painter) { painter.draw(inside); });
+    return shown;
 }
 
 std::string readFile(const std::filesystem::path& path) {

@@ -54,8 +54,13 @@ public:
     Point locate(std::string_view name);
     DisplayObject* findVisible(std::string_view name);
 
-    // What the window would show.
+    // What the window would show: the stage's visible area.
     const Surface& picture();
+    // All that a window of that shape, in pixels, shows: the visible area in its middle and the stage's surroundings
+    // as far as the window reaches.
+    Surface windowPicture(const Rect& window);
+    // The shape of the window that a script asked for.
+    std::optional<Rect> window;
     // The effects started since the last `start` or `state`.
     std::vector<std::string> sounds;
     // One line of JSON.

@@ -1,5 +1,6 @@
 #include "driver/monkey.hpp"
 
+#include "api/cog_api.hpp"
 #include "app/framing.hpp"
 #include "game/brimora_game.hpp"
 #include "util/key.hpp"
@@ -61,7 +62,9 @@ private:
         (stage.*action)(finger, anyPlace());
     }
 
+    // The game itself never starts a level under the open menu.
     void jumpIntoALevel() {
+        if (CogAPI::isOpen()) return;
         game.players = 1 + random.below(2);
         game.start(1 + random.below(BrimoraGame::total_levels));
     }

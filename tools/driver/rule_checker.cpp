@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <set>
 
+#include "api/cog_api.hpp"
 #include "game/brimora_game.hpp"
+#include "game/transition.hpp"
 #include "world/controller.hpp"
 #include "world/enemies/alien_enemy.hpp"
 #include "world/enemies/alien_ship.hpp"
@@ -260,6 +262,7 @@ std::string RuleChecker::breach(const Renderable& object, std::string_view what)
 std::optional<std::string> RuleChecker::check() {
     ++frame;
     Level* running = Controller::instance().level.get();
+    const auto underTheMenu = checkUnderTheMenu(running);
     // A new level starts its effects afresh, from those of its first frame.
     if (running != level) {
         std::erase_if(starts, [&](const auto& entry) { return entry.second.last != frame; });
@@ -271,9 +274,10 @@ std::optional<std::string> RuleChecker::check() {
         firstLook = true;
     }
     level = running;
-    if (!running) return std::nullopt;
+    if (!running) return underTheMenu;
     levelNumber = Controller::instance().selectedLevel;
     levelFrame = running->frameNumber;
+    if (underTheMenu) return underTheMenu;
     creatures = creaturesOf(*running);
 
     using Check = std::optional<std::string> (RuleChecker::*)(Level&);
@@ -283,6 +287,23 @@ std::optional<std::string> RuleChecker::check() {
         if (auto found = (this->*each)(*running)) return found;
     }
     return checkEffects();
+}
+
+// Nothing under the open options menu takes a key, a click or a touch, and the level under it stands still: it does
+// not run on, start again, go on or end there. The menu's own entries and R close it before the transition covers
+// the screen. What is allowed: a change that was under way as the menu opened, with the transition already playing,
+// which carries out what was asked before. The menu holds the game from the moment it opens until it is told to close,
+// not for as long as it is drawn. A level started again is told by its frame, which begins anew.
+std::optional<std::string> RuleChecker::checkUnderTheMenu(const Level* running) {
+    const bool wasOpen = std::exchange(menuOpen, CogAPI::isOpen() && Controller::instance().gamePaused);
+    if (!menuOpen) return std::nullopt;
+    if (!wasOpen) changingAsTheMenuOpened = BrimoraGame::transition().isPlaying();
+    if (!wasOpen || changingAsTheMenuOpened) return std::nullopt;
+    if (!running && level)
+        return fmt::format("frame {}: level {} ended under the open options menu", frame, levelNumber);
+    if (!running || (running == level && running->frameNumber == levelFrame)) return std::nullopt;
+    return fmt::format("frame {}: level {} {} under the open options menu", frame, levelNumber,
+                       running == level && running->frameNumber > levelFrame ? "ran on" : "was started again");
 }
 
 void RuleChecker::checkOrThrow() {

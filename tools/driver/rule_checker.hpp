@@ -23,7 +23,8 @@ struct RuleBreach : std::runtime_error {
 
 // Looks at the running level after each frame for what no rule allows: a walker off its rows and columns, or drawn
 // more than a cell from the cell it holds; two creatures in one cell; a living player that does not hold its own; a
-// creature inside an ice block; an effect that starts again at once; a cell whose occupant does not stand on it.
+// creature inside an ice block; an effect that starts again at once; a cell whose occupant does not stand on it; a
+// level started again, replaced or ended under the open options menu.
 class RuleChecker {
 public:
     RuleChecker();
@@ -44,6 +45,7 @@ private:
     std::optional<std::string> checkIce(Level& level);
     std::optional<std::string> checkClaims(Level& level);
     std::optional<std::string> checkEffects();
+    std::optional<std::string> checkUnderTheMenu(const Level* running);
     std::string breach(const Renderable& object, std::string_view what) const;
 
     long frame = 0;
@@ -79,6 +81,9 @@ private:
     std::map<const Renderable*, Cell> icedOver;
     std::set<const IceTile*> iceSeen;  // after the last frame
     bool firstLook = true;
+    // Whether the options menu held the game after the last frame, and whether the screen was changing as it opened.
+    bool menuOpen = false;
+    bool changingAsTheMenuOpened = false;
 };
 
 }  // namespace gelatrix

@@ -95,7 +95,8 @@ void Driver::execute(const std::vector<std::string>& words, std::ostream& output
     } else if (is("focus", 0)) {
         stage().activated.emit();
     } else if (is("window", 2)) {
-        stage().setVisibleArea(frameStage(std::max(1, number<int>(words[1])), std::max(1, number<int>(words[2]))));
+        window = Rect{0, 0, std::max(1.0, number<double>(words[1])), std::max(1.0, number<double>(words[2]))};
+        stage().setVisibleArea(frameStage(window->width, window->height));
     } else if (is("wait", 1)) {
         wait(number<int>(words[1]));
     } else if (is("until", 3)) {
@@ -104,7 +105,7 @@ void Driver::execute(const std::vector<std::string>& words, std::ostream& output
                                                  words[2], field("frame"), field("level")));
         }
     } else if (is("shot", 1)) {
-        writeFile(words[1], picture().encodePng());
+        writeFile(words[1], (window ? windowPicture(*window) : picture()).encodePng());
     } else if (is("state", 0)) {
         output << state() << std::endl;
     } else {

@@ -1,6 +1,7 @@
 #include "api/elements/api_cover.hpp"
 
 #include "platform/display/stage.hpp"
+#include "util/key.hpp"
 
 namespace gelatrix {
 
@@ -14,6 +15,7 @@ void ApiCover::onAddedToStage(Stage& stage) {
     const auto fadeOn = [&](std::string_view event, const Tween& tween) {
         whileOnStage(menu.addEventListener(event, [this, &stage, event, tween](const ApiEvent&) {
             closing = event == ApiEvent::MENU_CLOSE;
+            closing ? Key::uncover() : Key::cover();
             stage.tweens.cancel(*this);
             stage.tweens.add(*this, tween);
         }));

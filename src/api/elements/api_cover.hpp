@@ -4,7 +4,8 @@
 
 namespace gelatrix {
 
-// Dims the screen behind the open panel, and closes the menu when clicked.
+// Dims the screen behind the open panel, keeps every click, touch and key from what lies under it, and closes the
+// menu when clicked.
 class ApiCover final : public Clip {
 public:
     ApiCover(const Art& art, Brimora_API& menu);

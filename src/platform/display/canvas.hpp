@@ -23,4 +23,8 @@ private:
     std::vector<Rect> changed;
 };
 
+// What a window shows of the stage around the visible area: its background and backdrop, at the window's own scale,
+// as far as the window reaches. `toWindow` maps the stage into the window's pixels, `window` their whole extent.
+Surface paintSurroundings(const Stage& stage, const Matrix& toWindow, const Rect& window);
+
 }  // namespace gelatrix

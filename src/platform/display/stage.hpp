@@ -24,6 +24,9 @@ public:
     int frameRate = FRAME_RATE;                // at 0 no frames run; input, timers and replies still arrive
     Quality quality = Quality::High;           // a hint only: baked art costs the same at either
     std::optional<Rect> fullScreenSourceRect;  // all that the window shows while it fills the screen
+    // What the window shows beyond the visible area, as far as it reaches: a pattern that paints all that its painter
+    // shows, over the background. None leaves the window black there.
+    const DisplayObject* backdrop = nullptr;
     Tweens tweens;
 
     Signal<> enterFrame;

@@ -72,31 +72,48 @@ public:
     explicit TexturePresenter(SDL_Renderer* renderer) : renderer(renderer) {}
     ~TexturePresenter() override { SDL_DestroyRenderer(renderer); }
 
-    void present(const Pixels& picture, std::span<const Rect> parts) override {
+    void present(const Pixels& picture, std::span<const Rect> parts, const Pixels& around) override {
         const Rect changed = Rect::around(parts);
         const Rect whole = ofSize(picture.width(), picture.height());
-        if (std::exchange(textureSize, whole) != whole) {
-            if (texture) SDL_DestroyTexture(texture);
-            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                        picture.width(), picture.height());
-            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        }
-        const SDL_Rect part = toSdl(changed);
-        SDL_UpdateTexture(texture, &part, &picture.data()[part.y * picture.width() + part.x], picture.width() * 4);
+        upload(picture, texture, changed, true);
+        upload(around, aroundTexture, ofSize(around.width(), around.height()), changed == whole);
 
         int width = 0;
         int height = 0;
         SDL_GetRendererOutputSize(renderer, &width, &height);
         const SDL_Rect target = toSdl((fitInside(whole, ofSize(width, height)) * whole).rounded());
         SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, texture, nullptr, &target);
+        if (aroundTexture.texture) SDL_RenderCopy(renderer, aroundTexture.texture, nullptr, nullptr);
+        SDL_RenderCopy(renderer, texture.texture, nullptr, &target);
         SDL_RenderPresent(renderer);
     }
 
 private:
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        Rect size;
+    };
+
+    // Sends `part` of `pixels`, if they may have changed or the texture is new.
+    void upload(const Pixels& pixels, Texture& into, const Rect& part, bool anew) {
+        const Rect whole = ofSize(pixels.width(), pixels.height());
+        if (std::exchange(into.size, whole) != whole) {
+            if (into.texture) SDL_DestroyTexture(into.texture);
+            into.texture = whole.empty()
+                               ? nullptr
+                               : SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                                   pixels.width(), pixels.height());
+            if (into.texture) SDL_SetTextureScaleMode(into.texture, SDL_ScaleModeLinear);
+            anew = true;
+        }
+        if (!into.texture || !anew || part.empty()) return;
+        const SDL_Rect sent = toSdl(part);
+        SDL_UpdateTexture(into.texture, &sent, &pixels.data()[sent.y * pixels.width() + sent.x], pixels.width() * 4);
+    }
+
     SDL_Renderer* renderer;
-    SDL_Texture* texture = nullptr;
-    Rect textureSize;
+    Texture texture;
+    Texture aroundTexture;
 };
 
 // Scales and sends only what changed, which a software renderer would not.
@@ -104,7 +121,7 @@ class SurfacePresenter final : public Presenter {
 public:
     explicit SurfacePresenter(SDL_Window* window) : window(window) {}
 
-    void present(const Pixels& picture, std::span<const Rect> changed) override {
+    void present(const Pixels& picture, std::span<const Rect> changed, const Pixels& around) override {
         SDL_Surface* screen = SDL_GetWindowSurface(window);
         if (!screen) return;
         const Rect whole = ofSize(picture.width(), picture.height());
@@ -121,20 +138,40 @@ public:
             screen->format->format == SDL_PIXELFORMAT_XRGB8888 || screen->format->format == SDL_PIXELFORMAT_ARGB8888;
         SDL_Surface* scaled =
             native ? screen : SDL_CreateRGBSurfaceWithFormat(0, screen->w, screen->h, 32, SDL_PIXELFORMAT_XRGB8888);
-        if (all) SDL_FillRect(screen, nullptr, 0);
+        if (all) {
+            SDL_FillRect(scaled, nullptr, 0);
+            spread(around, *scaled);
+        }
         scale(picture, fit, sent, *scaled);
+        if (all) sent = {toSdl(frame)};
         if (!native) {
             for (SDL_Rect part : sent) SDL_BlitSurface(scaled, &part, screen, &part);
             SDL_FreeSurface(scaled);
         }
-        if (all) sent = {toSdl(frame)};
         if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window, sent.data(), static_cast<int>(sent.size()));
     }
 
 private:
+    static cairo_surface_t* wrap(SDL_Surface& surface) {
+        return cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface.pixels), CAIRO_FORMAT_ARGB32,
+                                                   surface.w, surface.h, surface.pitch);
+    }
+
+    // Covers all of `into` with `around`, which is about as large.
+    static void spread(const Pixels& around, SDL_Surface& into) {
+        if (around.width() == 0 || around.height() == 0) return;
+        cairo_surface_t* target = wrap(into);
+        const CairoContext context{cairo_create(target), cairo_destroy};
+        cairo_t* cairo = context.get();
+        cairo_surface_destroy(target);
+        cairo_scale(cairo, static_cast<double>(into.w) / around.width(), static_cast<double>(into.h) / around.height());
+        cairo_set_source_surface(cairo, around.surface(), 0, 0);
+        cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cairo);
+    }
+
     static void scale(const Pixels& picture, const Matrix& fit, std::span<const SDL_Rect> parts, SDL_Surface& into) {
-        cairo_surface_t* target = cairo_image_surface_create_for_data(static_cast<unsigned char*>(into.pixels),
-                                                                      CAIRO_FORMAT_ARGB32, into.w, into.h, into.pitch);
+        cairo_surface_t* target = wrap(into);
         const CairoContext context{cairo_create(target), cairo_destroy};
         cairo_t* cairo = context.get();
         cairo_surface_destroy(target);

@@ -45,8 +45,9 @@ public:
     static std::unique_ptr<Presenter> create(SDL_Window* window, RendererProbe& probe);
     virtual ~Presenter() = default;
 
-    // `changed` is rectangles that do not overlap, in the picture's pixels from its top left corner.
-    virtual void present(const Pixels& picture, std::span<const Rect> changed) = 0;
+    // `changed` is rectangles that do not overlap, in the picture's pixels from its top left corner. `around`, as
+    // large as the window, is what it shows beyond the picture; it is new only when `changed` is the whole picture.
+    virtual void present(const Pixels& picture, std::span<const Rect> changed, const Pixels& around) = 0;
 };
 
 // Whether to draw through that renderer rather than send the window the parts that changed. A render driver that the

@@ -172,11 +172,24 @@ void WindowHost::show(Stage& stage) {
 
     const bool cropped = stage.fullScreenSourceRect && isFullScreen();
     stage.setVisibleArea(cropped ? *stage.fullScreenSourceRect : framing(frame().width, frame().height));
+    // The surroundings change only with the window's shape, and the backdrop stands still.
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSizeInPixels(window, &width, &height);
+    const Rect pixels{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    if (pixels != aroundFrame || stage.visibleArea() != aroundArea || cropped != aroundCropped) {
+        aroundFrame = pixels;
+        aroundArea = stage.visibleArea();
+        aroundCropped = cropped;
+        // Cropped to the maze, the window shows nothing else.
+        around = cropped ? Surface(Rect{}) : paintSurroundings(stage, fitInside(aroundArea, pixels), pixels);
+        exposed = true;
+    }
     const std::vector<Rect>& parts = canvas.update(stage);
     const Pixels& picture = *canvas.picture().pixels();
     const Rect whole{0, 0, picture.area.width, picture.area.height};
     const std::span<const Rect> changed = std::exchange(exposed, false) ? std::span(&whole, 1) : parts;
-    if (!changed.empty()) presenter->present(picture, changed);
+    if (!changed.empty()) presenter->present(picture, changed, *around.pixels());
 }
 
 void WindowHost::showAlerts(Http& http) {

@@ -53,6 +53,11 @@ private:
     std::unique_ptr<Presenter> presenter;
     std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> hand;
     Canvas canvas;
+    // What the window shows around the canvas, for that frame in its pixels and that visible area.
+    Surface around{Rect{}};
+    Rect aroundFrame;
+    Rect aroundArea;
+    bool aroundCropped = false;
     bool exposed = true;
     std::deque<Alert> alerts;
 };
