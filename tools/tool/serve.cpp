@@ -7,10 +7,13 @@
 #include "standin/stand_in_server.hpp"
 
 namespace gelatrix {
-
 void serveStandIn(int port, const std::filesystem::path& file, const Settings& settings) {
     constexpr std::size_t LONGEST_REQUEST = 4096;
     const std::string host = "127.0.0.1";
+
+    ArtLibrary art(*embeddedFile("art.pack"));
+    StandInServer server(file, settings.scrambler, settings.avatarToken, art);
+    server.open();
 
     httplib::Server web;
     web.set_payload_max_length(LONGEST_REQUEST);
@@ -23,8 +26,6 @@ void serveStandIn(int port, const std::filesystem::path& file, const Settings& s
     if (bound < 0) throw std::runtime_error("cannot listen on port " + std::to_string(port));
     const std::string origin = "http://" + host + ':' + std::to_string(bound);
 
-    ArtLibrary art(*embeddedFile("art.pack"));
-    StandInServer server(file, settings.scrambler, settings.avatarToken, art);
     std::mutex oneAtATime;
     const auto handler = [&](const httplib::Request& request, httplib::Response& response) {
         const std::scoped_lock lock(oneAtATime);
