@@ -13,6 +13,10 @@ Store settingsStore(Platform& platform) {
     return platform.stores.open(fmt::format("so_{}", BrimoraGame::game_id));
 }
 
+Store slotStore(Platform& platform, int slot) {
+    return platform.stores.open(fmt::format("so_{}{}", BrimoraGame::game_id, slot), {{UNLOCKED_KEY, Store::Numbers{}}});
+}
+
 bool readSwitch(Platform& platform, const char* key) {
     return settingsStore(platform).get<bool>(key).value_or(true);
 }
@@ -35,6 +39,8 @@ BrimoraGame::BrimoraGame(Platform& platform)
       savingMusic(saveSwitch(platform, MUSIC_KEY, soundManager.musicSwitched)),
       savingSfx(saveSwitch(platform, SFX_KEY, soundManager.sfxSwitched)) {
     registry.sfx = readSwitch(platform, SFX_KEY);
+    // Damaged progress is set aside, and said, as the game starts rather than when the level select first reads it.
+    slotStore(platform, 1);
 }
 
 void BrimoraGame::init(Clip& timeline, Transition& transition) {
@@ -43,7 +49,7 @@ void BrimoraGame::init(Clip& timeline, Transition& transition) {
 }
 
 Store BrimoraGame::getSharedObject(int slot) {
-    return platform().stores.open(fmt::format("so_{}{}", game_id, slot));
+    return slotStore(platform(), slot);
 }
 
 bool BrimoraGame::isUnlockedIn(const Store& slotStore, int level) {

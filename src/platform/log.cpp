@@ -49,7 +49,7 @@ void setVerbose(bool verbose) {
 }
 
 void trace(std::string_view line) {
-    if (tracing) fmt::print(stderr, "{}\n", line);
+    if (tracing) fmt::print(stderr, "{}\n", printable(line));
 }
 
 void warn(std::string_view line) {

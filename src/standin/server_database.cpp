@@ -1,6 +1,9 @@
 #include "standin/server_database.hpp"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
+
+#include "platform/set_aside.hpp"
 
 namespace gelatrix {
 namespace {
@@ -17,28 +20,58 @@ constexpr const char* SCHEMA = R"(
 // How long a write waits for another program that holds the file, as long as a request to a real server may take.
 constexpr int LONGEST_WAIT_MS = 10'000;
 
-void expect(int wanted, int result) {
-    if (result != wanted) throw std::runtime_error(sqlite3_errstr(result));
-}
+// What SQLite finds in a file that is not one of its own, or one whose insides are broken.
+struct Damaged : std::runtime_error {
+    using runtime_error::runtime_error;
+};
 
 }  // namespace
 
 ServerDatabase::ServerDatabase(std::filesystem::path file)
     : file(std::move(file)), connection(nullptr, sqlite3_close) {}
 
+void ServerDatabase::expect(int wanted, int result) const {
+    if (result != wanted) fail(result);
+}
+
+void ServerDatabase::fail(int result) const {
+    const std::string reason = fmt::format("cannot use {}: {}", file.string(), sqlite3_errstr(result));
+    if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT) throw Damaged(reason);
+    throw std::runtime_error(reason);
+}
+
 void ServerDatabase::open() {
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    if (connection) return;
+    try {
+        connect();
+    } catch (const Damaged&) {
+        if (!setAside(file)) throw;
+        connect();
+    }
+}
+
+void ServerDatabase::connect() {
+    std::error_code unmade;  // and then the file cannot be opened, which says why
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), unmade);
     sqlite3* handle = nullptr;
     const int result = sqlite3_open(file.c_str(), &handle);
     Connection opened(handle, sqlite3_close);
     expect(SQLITE_OK, result);
     expect(SQLITE_OK, sqlite3_busy_timeout(handle, LONGEST_WAIT_MS));
     expect(SQLITE_OK, sqlite3_exec(handle, SCHEMA, nullptr, nullptr, nullptr));
+    // Damage in the pages that the schema does not read would otherwise show only once a score had gone into them.
+    bool whole = false;
+    const auto verdict = [](void* whole, int, char** columns, char**) {
+        *static_cast<bool*>(whole) = columns[0] && std::string_view(columns[0]) == "ok";
+        return 0;
+    };
+    expect(SQLITE_OK, sqlite3_exec(handle, "PRAGMA quick_check", verdict, &whole, nullptr));
+    if (!whole) fail(SQLITE_CORRUPT);
     connection = std::move(opened);
 }
 
 std::vector<ServerDatabase::Row> ServerDatabase::run(const char* sql, std::initializer_list<Parameter> parameters) {
-    if (!connection) open();
+    open();
     sqlite3_stmt* statement = nullptr;
     expect(SQLITE_OK, sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr));
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);

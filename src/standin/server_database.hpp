@@ -10,9 +10,9 @@ struct sqlite3;
 
 namespace gelatrix {
 
-// The stand-in server's SQLite file, which is opened, or made, by the first operation. Whatever fails throws, and
-// whatever is written is on the disk when the operation returns. An operation waits a while for another program that
-// holds the file.
+// The stand-in server's SQLite file, which is opened, or made, by the first operation. Whatever fails throws, with
+// the file and the reason, and whatever is written is on the disk when the operation returns. An operation waits a
+// while for another program that holds the file. A damaged file is set aside, and the table starts afresh.
 class ServerDatabase {
 public:
     struct Entry {
@@ -21,6 +21,9 @@ public:
     };
 
     explicit ServerDatabase(std::filesystem::path file);
+
+    // Opens, or makes, the file now rather than at the first operation.
+    void open();
 
     void addScore(int score, std::string_view name);
     // The best come first, and of equals the earlier.
@@ -34,7 +37,9 @@ private:
     using Parameter = std::variant<int, std::string_view>;
     using Row = std::vector<std::string>;
 
-    void open();
+    void expect(int wanted, int result) const;
+    [[noreturn]] void fail(int result) const;
+    void connect();
     std::vector<Row> run(const char* sql, std::initializer_list<Parameter> parameters);
 
     std::filesystem::path file;

@@ -54,7 +54,7 @@ HttpReply StandInServer::answer(std::string_view origin, std::string_view path, 
     if (path == ICON_PATH) return {OK, makeIcon()};
     return {NOT_FOUND};
 } catch (const std::runtime_error& error) {
-    warn(fmt::format("the file of scores and avatars cannot be used: {}", error.what()));
+    warn(error.what());
     return {SERVER_ERROR};
 }
 

@@ -18,6 +18,10 @@ public:
 
     StandInServer(std::filesystem::path file, Scrambler scrambler, std::string avatarToken, ArtLibrary& art);
 
+    // Opens the file of scores and avatars now, rather than when a request first needs it. Throws, with the file and
+    // the reason, if it cannot be used.
+    void open() { database.open(); }
+
     // Answers a request with its form-encoded body. `origin` is the address at which the client reached this server.
     // A malformed request gets 400 and changes nothing; 500 means that the file cannot be used.
     HttpReply answer(std::string_view origin, std::string_view path, std::string_view body);

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "support/menu_driver.hpp"
@@ -43,19 +44,35 @@ TEST(SavedStores, UnlocksAndBothSwitchesSurviveARestart) {
     EXPECT_TRUE(BrimoraGame::music() && !BrimoraGame::sfx());
 }
 
-TEST(SavedStores, AKeyOfTheWrongTypeReadsAsItsDefaultAndTheOthersAreKept) {
+TEST(SavedStores, ASwitchOfTheWrongTypeReadsAsItsDefaultAndTheOtherIsKept) {
     ScratchFolder saves;
     writeFile(saves.path / "so_gelatrix3.json", R"({"musicon": "no", "sfxon": false})");
-    writeFile(saves.path / "so_gelatrix31.json", R"({"levels_unlocked": 7, "other": true})");
     MenuDriver game({.saveFolder = saves.path});
     EXPECT_TRUE(BrimoraGame::music());
-    EXPECT_EQ(unlockedLevels(), std::vector{1});
-
     BrimoraGame::sound_manager().toggleMusic();
-    BrimoraGame::setLevelUnlocked(2);
     EXPECT_FALSE(BrimoraGame::music() || BrimoraGame::sfx());
-    EXPECT_EQ(unlockedLevels(), (std::vector{1, 2}));
-    EXPECT_EQ(BrimoraGame::getSharedObject().get<bool>("other"), true);
+}
+
+// Whether it is not JSON or holds something other than a list of levels, it is said as the game starts, and no win
+// writes over it.
+TEST(SavedStores, DamagedProgressIsSetAsideAndNamedAtTheStart) {
+    for (const char* damage : {R"({"levels_unlocked": "all", "other": true})", "{\"levels_unlocked\": [1, 1"}) {
+        SCOPED_TRACE(damage);
+        ScratchFolder saves;
+        const auto progress = saves.path / "so_gelatrix31.json";
+        writeFile(progress, damage);
+        testing::internal::CaptureStderr();
+        MenuDriver game({.saveFolder = saves.path});
+        EXPECT_EQ(
+            testing::internal::GetCapturedStderr(),
+            fmt::format("gelatrix: {} is damaged; it is kept as so_gelatrix31.json.damaged\n", progress.string()));
+        EXPECT_EQ(readFile(saves.path / "so_gelatrix31.json.damaged"), damage);
+
+        EXPECT_EQ(unlockedLevels(), std::vector{1});
+        BrimoraGame::setLevelUnlocked(2);
+        EXPECT_EQ(unlockedLevels(), (std::vector{1, 2}));
+        EXPECT_EQ(readFile(saves.path / "so_gelatrix31.json.damaged"), damage);
+    }
 }
 
 }  // namespace

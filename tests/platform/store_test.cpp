@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "support/test_platform.hpp"
@@ -32,6 +33,43 @@ TEST(Stores, SetEachDamagedFileAside) {
     }
     EXPECT_EQ(readFile(folder.path / "slot.json.damaged"), "{\"music\": fa");
     EXPECT_EQ(readFile(folder.path / "slot.json.damaged-2"), "[]");
+}
+
+TEST(Stores, SetAsideAFileWhoseKeysHoldAnotherTypeThanTheirShapeGives) {
+    const ScratchFolder folder;
+    Stores stores(folder.path);
+    const Stores::Shape shape = {{"levels", Store::Numbers{}}};
+    const struct {
+        const char* contents;
+        bool whole;
+    } cases[] = {
+        {R"({"levels": "all"})", false},
+        {R"({"levels": [1, "all"]})", false},
+        {R"({"levels": {"1": 1}})", false},
+        {R"({"other": 5})", true},
+        {R"({"levels": [1, null, 0], "other": "x"})", true},
+    };
+    for (const auto& [contents, whole] : cases) {
+        SCOPED_TRACE(contents);
+        std::filesystem::remove(folder.path / "slot.json.damaged");
+        writeFile(folder.path / "slot.json", contents);
+        testing::internal::CaptureStderr();
+        const Store store = stores.open("slot", shape);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::filesystem::exists(folder.path / "slot.json"), whole);
+        if (whole) {
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_FALSE(store.get<Store::Numbers>("levels"));
+            EXPECT_EQ(readFile(folder.path / "slot.json.damaged"), contents);
+            EXPECT_EQ(said, fmt::format("gelatrix: {} is damaged; it is kept as slot.json.damaged\n",
+                                        (folder.path / "slot.json").string()));
+        }
+    }
+    EXPECT_EQ(stores.open("slot", shape).get<Store::Numbers>("levels"), (Store::Numbers{1, std::nullopt, 0}));
+
+    writeFile(folder.path / "slot.json", R"({"levels": "all"})");
+    EXPECT_TRUE(stores.open("slot").get<std::string>("levels")) << "only a store with a shape is held to it";
 }
 
 TEST(Stores, WarnOnceOfAFolderThatCannotBeWrittenAndPlayOn) {

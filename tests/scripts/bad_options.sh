@@ -60,6 +60,24 @@ refuses '--seed: 99999999999999999999 is not a whole number' gelatrix-tool drive
 refuses '--seed: -1 is not a whole number' gelatrix-tool solve 2 --seed -1
 refuses 'cannot read folder: it is a folder' gelatrix-tool drive folder
 refuses 'nobody.xml is not a level' gelatrix-tool map nobody.xml -o map.png
+tool=(
+    "there is no level 99999999999: the levels are 1 to 41 | map 99999999999 -o map.png"
+    "there is no level 0: the levels are 1 to 41 | solve 0"
+    "no level is named: give its number, 1 to 41, or its file | map '' -o map.png"
+    "no level is named: give its number, 1 to 41, or its file | challenge ''"
+    "--attempts: 0 is not a whole number of 1 or more | solve 2 --attempts 0"
+    "--seeds: -5 is not a whole number of 1 or more | challenge 2 --seeds -5"
+    "--players: 3 is not a whole number from 1 to 2 | solve 2 --players 3"
+    "--zoom: nan is not a number from 0.05 to 4 | map 2 --zoom nan -o map.png"
+    "--zoom: inf is not a number from 0.1 to 8 | sheet Grump --zoom inf -o sheet.png"
+    "--frames: 0 is not a whole number of 1 or more | sheet Grump --frames 0 -o sheet.png"
+    "--port: 65536 is not a whole number from 0 to 65535 | serve --port 65536"
+    "cannot use /proc/none/scores.db: unable to open database file | serve --port 0 --db /proc/none/scores.db"
+)
+for case in "${tool[@]}"; do
+    eval "refuses '${case%% | *}' gelatrix-tool ${case#* | }"
+done
+[[ ! -e map.png && ! -e sheet.png ]]
 (( failures == 0 ))
 
 gelatrix --version | grep -q '^Gelatrix 3'

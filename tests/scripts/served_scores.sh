@@ -17,6 +17,19 @@ post() {
 
 echo '<level w="15" h="15"><t>0:225</t><i>1,1,1|avatar,2,1|apple,9,1</i></level>' >gift.xml
 serve
+# Connections that say nothing hold up no request.
+python3 - "$address" <<'IDLE'
+import socket, sys, time, urllib.parse, urllib.request as web
+address = sys.argv[1]
+host, port = urllib.parse.urlsplit(address).netloc.split(":")
+idle = [socket.create_connection((host, int(port))) for _ in range(40)]
+time.sleep(0.2)
+start = time.monotonic()
+web.urlopen(address + "/php/retrieve_scores.php", b"min_rank=1&game_name=gelatrix3&time_based=0", timeout=30).read()
+took = time.monotonic() - start
+if took > 1:
+    sys.exit(f"a request took {took:.1f} s beside 40 idle connections")
+IDLE
 gelatrix-tool drive --server "$address/" --score-adjustment 7.25 - <<'SCRIPT'
 start gift.xml
 down Right

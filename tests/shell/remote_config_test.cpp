@@ -1,5 +1,7 @@
 #include "shell_rig.hpp"
 
+#include "platform/log.hpp"
+
 namespace gelatrix {
 namespace {
 
@@ -64,6 +66,20 @@ TEST_F(Configuration, HasAnAddressOfItsOwnOnIos) {
     settings.urlJsonIOS = origin + "/missing";
     EXPECT_THAT(start("ios").host.alerts, IsEmpty());
     EXPECT_THAT(start("android").host.alerts, SizeIs(1));
+}
+
+TEST_F(Configuration, ReachesTheTraceWithItsControlBytesWrittenOut) {
+    document["bundleID"] =
+        "\x1b[2J\x1b]0;x\x07\r\nnext \xC2\x9B"
+        "2J £";
+    setVerbose(true);
+    testing::internal::CaptureStderr();
+    start();
+    const std::string said = testing::internal::GetCapturedStderr();
+    setVerbose(false);
+    EXPECT_THAT(said, testing::HasSubstr(R"(live version is \x1b[2J\x1b]0;x\x07\x0d\x0anext \xc2\x9b2J £)"));
+    EXPECT_FALSE(
+        std::ranges::any_of(said, [](char c) { return c != '\n' && std::iscntrl(static_cast<unsigned char>(c)); }));
 }
 
 struct Icons : ShellTest {

@@ -1,11 +1,12 @@
 #include "standin/stand_in_server.hpp"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "accounts/ticker.hpp"
-#include "driver/scratch_folder.hpp"
+#include "driver/driver.hpp"
 #include "highscore/score_service.hpp"
 #include "platform/display/art_library.hpp"
 #include "platform/embedded.hpp"
@@ -43,13 +44,35 @@ TEST_F(StandIn, RefusesMalformedRequestsWithoutTouchingItsFile) {
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+TEST_F(StandIn, SetsADamagedFileAsideAndStartsAFreshTable) {
+    ServerDatabase(file).addScore(7, "old");
+    std::string broken = readFile(file);
+    broken.replace(4096 + 8, 100, 100, '\xFF');  // the root of the scores, which only a read of them finds
+    for (const std::string& damage : {std::string(100, 'x') + std::string(4000, '\0'), broken}) {
+        std::filesystem::remove(folder.path / "scores.db.damaged");
+        writeFile(file, damage);
+        StandInServer fresh{file, {}, "token", art};
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(fresh.answer("", ScoreService::SUBMIT_URL, submission("5_gelatrix3_bo")).status, 200);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  fmt::format("gelatrix: {} is damaged; it is kept as scores.db.damaged\n", file.string()));
+        EXPECT_EQ(readFile(folder.path / "scores.db.damaged"), damage);
+        EXPECT_EQ(fresh.answer("", ScoreService::RETRIEVE_URL, "min_rank=1&game_name=gelatrix3&time_based=0").body,
+                  "result=1_5_bo%7C0%7C0%7C0%7C0%7C0%7C0%7C0%7C0%7C0%7C0%7C0");
+    }
+}
+
 TEST_F(StandIn, FailsWhileItsFileIsUnusableAndThenRecovers) {
-    std::filesystem::create_directories(folder.path);
-    std::ofstream(file) << std::string(2000, 'x');
-    EXPECT_EQ(status(ScoreService::SUBMIT_URL, submission("5_gelatrix3_bo")), 500);
-    EXPECT_EQ(std::filesystem::file_size(file), 2000U);
-    std::filesystem::remove(file);
-    EXPECT_EQ(status(ScoreService::SUBMIT_URL, submission("5_gelatrix3_bo")), 200);
+    const auto inTheWay = folder.path / "in the way";
+    writeFile(inTheWay, "a file, not a folder");
+    StandInServer blocked{inTheWay / "scores.db", {}, "token", art};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(blocked.answer("", ScoreService::SUBMIT_URL, submission("5_gelatrix3_bo")).status, 500);
+    EXPECT_EQ(
+        testing::internal::GetCapturedStderr(),
+        fmt::format("gelatrix: cannot use {}: unable to open database file\n", (inTheWay / "scores.db").string()));
+    std::filesystem::remove(inTheWay);
+    EXPECT_EQ(blocked.answer("", ScoreService::SUBMIT_URL, submission("5_gelatrix3_bo")).status, 200);
 }
 
 }  // namespace

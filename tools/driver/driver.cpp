@@ -10,6 +10,7 @@
 #include "game/score.hpp"
 #include "game/transition.hpp"
 #include "platform/host/presenter.hpp"
+#include "util/text.hpp"
 #include "world/controller.hpp"
 
 namespace gelatrix {
@@ -19,6 +20,11 @@ Settings withDefaults(Settings settings, const ScratchFolder& scratch) {
     if (settings.saveFolder.empty()) settings.saveFolder = scratch.path;
     if (!settings.seed) settings.seed = 1;
     return settings;
+}
+
+std::runtime_error noLevel(std::string_view number) {
+    return std::runtime_error(
+        fmt::format("there is no level {}: the levels are 1 to {}", number, BrimoraGame::total_levels));
 }
 
 }  // namespace
@@ -49,10 +55,20 @@ Driver::Driver(Settings settings) : application(withDefaults(std::move(settings)
 }
 
 void Driver::start(int levelNumber) {
-    if (levelNumber < 1 || levelNumber > BrimoraGame::total_levels)
-        throw std::runtime_error(fmt::format("there is no level {}", levelNumber));
+    if (levelNumber < 1 || levelNumber > BrimoraGame::total_levels) throw noLevel(std::to_string(levelNumber));
     Controller::instance().levelXML = levelOfTheSettings;
     enterGame(levelNumber);
+}
+
+void Driver::start(const std::string& level) {
+    if (level.empty())
+        throw std::runtime_error(
+            fmt::format("no level is named: give its number, 1 to {}, or its file", BrimoraGame::total_levels));
+    if (!std::ranges::all_of(level, [](char c) { return c >= '0' && c <= '9'; }))
+        return start(LevelDocument::load(level));
+    const auto number = numberIn<int>(level);
+    if (!number) throw noLevel(level);
+    start(*number);
 }
 
 void Driver::start(LevelDocument document, int levelNumber) {

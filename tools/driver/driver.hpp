@@ -31,6 +31,8 @@ public:
     // Goes straight to the game screen, with the level built and no frame of it run.
     void start(int levelNumber);
     void start(LevelDocument document, int levelNumber = 2);
+    // A level's number or its file, as a script names it.
+    void start(const std::string& level);
     // Throws if no level is running.
     Level& level();
 

@@ -75,7 +75,7 @@ void Driver::execute(const std::vector<std::string>& words, std::ostream& output
         if (words[1] != "1" && words[1] != "2") throw std::runtime_error("the keyboard has room for 1 or 2 players");
         players = number<int>(words[1]);
     } else if (is("start", 1)) {
-        std::ranges::all_of(words[1], isdigit) ? start(number<int>(words[1])) : start(LevelDocument::load(words[1]));
+        start(words[1]);
     } else if (is("down", 1)) {
         stage().pressKey(keyCalled(words[1]));
     } else if (is("up", 1)) {

@@ -35,12 +35,13 @@ void forEachChange(const Turn& before, const Turn& after, const std::function<vo
     }
 }
 
-std::string opening(const Game& game) {
-    return fmt::format("seed {}\nplayers {}\nstart {}\n", game.seed, game.players, game.level);
+// What comes before the `start` of a tape.
+std::string setUp(const Game& game) {
+    return fmt::format("seed {}\nplayers {}\n", game.seed, game.players);
 }
 
 std::string tapeOf(const Game& game, std::vector<Turn> turns) {
-    std::string tape = opening(game);
+    std::string tape = setUp(game) + fmt::format("start {}\n", game.level);
     turns.emplace_back();
     Turn held;
     int waiting = 0;
@@ -70,7 +71,8 @@ public:
     // Replays `turns`, and lets the bots play on from there until they win, die, tire or run out of time.
     Attempt play(std::span<const Turn> turns, std::vector<Bot> bots, int lastFrame, int patience, bool mayLoseOne) {
         hold({});
-        driver.run(opening(game));
+        driver.run(setUp(game));
+        driver.start(game.level);
         Level& level = driver.level();
         const auto over = [&] {
             const auto deaths = std::ranges::count_if(level.players, &Player::dead);

@@ -12,10 +12,35 @@
 #include "serve.hpp"
 #include "sheet.hpp"
 #include "solver/solver.hpp"
+#include "util/text.hpp"
 
 using namespace gelatrix;
 
 namespace {
+
+// A whole number in decimal, from `least` to `most`.
+CLI::Validator wholeNumber(int least, int most = std::numeric_limits<int>::max()) {
+    return CLI::Validator(
+        [=](const std::string& text) -> std::string {
+            const auto number = numberIn<int>(text);
+            if (number && *number >= least && *number <= most) return "";
+            if (most == std::numeric_limits<int>::max())
+                return fmt::format("{} is not a whole number of {} or more", text, least);
+            return fmt::format("{} is not a whole number from {} to {}", text, least, most);
+        },
+        "");
+}
+
+// A number from `least` to `most`, which neither nan nor infinity is.
+CLI::Validator numberFrom(double least, double most) {
+    return CLI::Validator(
+        [=](const std::string& text) -> std::string {
+            const auto number = numberIn<double>(text);
+            if (number && *number >= least && *number <= most) return "";
+            return fmt::format("{} is not a number from {} to {}", text, least, most);
+        },
+        "");
+}
 
 // A command's own words of the command line, with its name first.
 struct Arguments {
@@ -59,10 +84,10 @@ int sheet(Arguments& arguments) {
     options.add_option("--label", sheet.labels, "Only these labels; patterns work")
         ->delimiter(',')
         ->allow_extra_args(false);
-    options.add_option("--frames", sheet.frames, "The most frames to show of a label")->check(CLI::PositiveNumber);
-    options.add_option("--from", sheet.from, "The first frame to show")->check(CLI::PositiveNumber);
-    options.add_option("--to", sheet.to, "The last frame to show");
-    options.add_option("--zoom", sheet.zoom, "How much larger than in the game")->check(CLI::Range(0.1, 8.0));
+    options.add_option("--frames", sheet.frames, "The most frames to show of a label")->check(wholeNumber(1));
+    options.add_option("--from", sheet.from, "The first frame to show")->check(wholeNumber(1));
+    options.add_option("--to", sheet.to, "The last frame to show")->check(wholeNumber(1));
+    options.add_option("--zoom", sheet.zoom, "How much larger than in the game")->check(numberFrom(0.1, 8));
     options
         .add_option("--grid", sheet.grid,
                     "Draw cells behind, with the origin at a cell's corner or where a walker's is")
@@ -82,13 +107,13 @@ int map(Arguments& arguments) {
     CLI::App& options = arguments.options;
     options.add_option("level", level, "A level's number or file")->required();
     options.add_option("-o", output, "The PNG file to write")->required();
-    options.add_option("--zoom", map.zoom, "How much larger than in the game")->check(CLI::Range(0.05, 4.0));
+    options.add_option("--zoom", map.zoom, "How much larger than in the game")->check(numberFrom(0.05, 4));
     options.add_flag("--walls", map.walls, "Mark the walls in red and the tall cells in blue");
     if (const auto status = arguments.parse()) return *status;
 
     Driver game;
     game.players = 2;
-    game.run("start " + level);
+    game.start(level);
     writeFile(output, drawMap(game.level(), map).encodePng());
     return 0;
 }
@@ -98,9 +123,11 @@ int solve(Arguments& arguments) {
     int attempts = 3000;
     CLI::App& options = arguments.options;
     options.add_option("level", game.level, "A level's number or file")->required();
-    options.add_option("--players", game.players)->check(CLI::Range(1, 2));
+    options.add_option("--players", game.players)->check(wholeNumber(1, 2));
     addSeedOption(options, game.seed);
-    options.add_option("--attempts", attempts, "How often it may back up")->capture_default_str();
+    options.add_option("--attempts", attempts, "How often it may back up")
+        ->check(wholeNumber(1))
+        ->capture_default_str();
     if (const auto status = arguments.parse()) return *status;
 
     const Solution solution = gelatrix::solve(game, attempts);
@@ -115,7 +142,7 @@ int challenge(Arguments& arguments) {
     std::vector<std::string> levels;
     int seeds = 20;
     arguments.options.add_option("level", levels, "Levels' numbers or files")->required();
-    arguments.options.add_option("--seeds", seeds)->capture_default_str();
+    arguments.options.add_option("--seeds", seeds)->check(wholeNumber(1))->capture_default_str();
     if (const auto status = arguments.parse()) return *status;
 
     for (const std::string& level : levels) {
@@ -130,7 +157,7 @@ int monkey(Arguments& arguments) {
     int frames = 100'000;
     addGameOptions(arguments.options, settings);
     bool keepGoing = false;
-    arguments.options.add_option("--frames", frames)->capture_default_str();
+    arguments.options.add_option("--frames", frames)->check(wholeNumber(1))->capture_default_str();
     arguments.options.add_flag("--keep-going", keepGoing, "Print each breach of the rules and go on");
     if (const auto status = arguments.parse()) return *status;
 
@@ -148,7 +175,7 @@ int serve(Arguments& arguments) {
     int port = 8080;
     std::string file = "scores.db";
     CLI::App& options = arguments.options;
-    options.add_option("--port", port, "0 takes any free one")->check(CLI::Range(0, 65535))->capture_default_str();
+    options.add_option("--port", port, "0 takes any free one")->check(wholeNumber(0, 65535))->capture_default_str();
     options.add_option("--db", file, "The SQLite file")->capture_default_str();
     addServiceOptions(options, settings);
     if (const auto status = arguments.parse()) return *status;

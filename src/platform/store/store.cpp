@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
@@ -11,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log.hpp"
+#include "platform/set_aside.hpp"
 
 namespace gelatrix {
 namespace {
@@ -18,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
+// None for what no value can hold, such as an object, or a list with other entries than numbers and nulls.
 std::optional<Store::Value> fromJson(const Json& json) {
     if (json.is_boolean()) return json.get<bool>();
     if (json.is_number()) return json.get<double>();
@@ -25,9 +28,20 @@ std::optional<Store::Value> fromJson(const Json& json) {
     if (!json.is_array()) return {};
     Store::Numbers numbers;
     for (const Json& entry : json) {
+        if (!entry.is_number() && !entry.is_null()) return {};
         numbers.push_back(entry.is_number() ? std::optional(entry.get<double>()) : std::nullopt);
     }
     return numbers;
+}
+
+// Whether every key of the shape that the values have holds a value of its type.
+bool fits(const Json& json, const Stores::Shape& shape) {
+    return std::ranges::all_of(shape, [&](const auto& key) {
+        const auto found = json.find(key.first);
+        if (found == json.end()) return true;
+        const auto value = fromJson(*found);
+        return value && value->index() == key.second.index();
+    });
 }
 
 struct ToJson {
@@ -42,14 +56,6 @@ struct ToJson {
         return list;
     }
 };
-
-void setAside(const fs::path& file) {
-    std::error_code error;
-    fs::path aside = file.string() + ".damaged";
-    for (int copy = 2; fs::exists(aside, error); ++copy) aside = fmt::format("{}.damaged-{}", file.string(), copy);
-    fs::rename(file, aside, error);
-    if (!error) warn(fmt::format("{} is damaged; it is kept as {}", file.string(), aside.filename().string()));
-}
 
 bool replaceFile(const fs::path& file, std::string_view contents) {
     std::error_code error;
@@ -99,14 +105,14 @@ void Store::flush() {
     owner->save(name, values);
 }
 
-Store Stores::open(std::string name) {
+Store Stores::open(std::string name, const Shape& shape) {
     if (const auto kept = unsaved.find(name); kept != unsaved.end()) return {*this, std::move(name), kept->second};
 
     Store::Values values;
     std::error_code error;
     if (std::ifstream file(fileOf(name)); file && fs::is_regular_file(fileOf(name), error)) {
         const Json json = Json::parse(file, nullptr, false);
-        if (json.is_object()) {
+        if (json.is_object() && fits(json, shape)) {
             for (const auto& [key, entry] : json.items()) {
                 if (auto value = fromJson(entry)) values.emplace(key, std::move(*value));
             }

@@ -46,9 +46,13 @@ private:
 // half-written is removed when the folder is next opened.
 class Stores {
 public:
+    // Keys that a store's file may only hold with a value of a type, each given with a value of that type. A file
+    // that holds another there is damaged.
+    using Shape = std::vector<std::pair<std::string, Store::Value>>;
+
     explicit Stores(std::filesystem::path folder);
 
-    Store open(std::string name);
+    Store open(std::string name, const Shape& shape = {});
 
     const std::filesystem::path folder;
 
