@@ -113,6 +113,25 @@ TEST_F(RuleChecker_, LetsAFruitWalkIntoABlockThatIsGoingOnlyOnceTheBlockHasGiven
     }
 }
 
+// What the checks remember of the last frame stays true after a breach, so that each breach is found in its own frame,
+// and not again in each frame after it.
+TEST_F(RuleChecker_, FindsEachRuleBrokenInAFrameOnceAndNotAgainInTheFramesAfter) {
+    playFairly();
+    auto& lemon = game.level().addActive<TurnRightWalkingCollectible>("CollectibleLemon", {4, 2});
+    lemon.appear();
+    ASSERT_EQ(rules.check(), std::nullopt);
+    cow.x -= 5;
+    cow.y += 5;
+    lemon.cell = {5, 2};
+    EXPECT_THAT(rules.checkEach(),
+                testing::ElementsAre(HasSubstr("CowEnemy on cell (5, 1) at (229, 41) is off its row"),
+                                     HasSubstr("CollectibleLemon on cell (5, 2) at (144, 72) walks "
+                                               "into an ice block")));
+    cow.x += 5;
+    cow.y -= 5;
+    EXPECT_THAT(rules.checkEach(), testing::IsEmpty()) << "the lemon has stood still in the block since";
+}
+
 TEST_F(RuleChecker_, FindsACellWhoseOccupantDoesNotStandOnIt) {
     playFairly();
     Tile& ice = game.tile(5, 2);

@@ -258,6 +258,12 @@ std::string RuleChecker::breach(const Renderable& object, std::string_view what)
 }
 
 std::optional<std::string> RuleChecker::check() {
+    auto found = checkEach();
+    if (found.empty()) return std::nullopt;
+    return std::move(found.front());
+}
+
+std::vector<std::string> RuleChecker::checkEach() {
     ++frame;
     Level* running = Controller::instance().level.get();
     // A new level starts its effects afresh, from those of its first frame.
@@ -271,18 +277,24 @@ std::optional<std::string> RuleChecker::check() {
         firstLook = true;
     }
     level = running;
-    if (!running) return std::nullopt;
+    if (!running) return {};
     levelNumber = Controller::instance().selectedLevel;
     levelFrame = running->frameNumber;
     creatures = creaturesOf(*running);
 
+    // A cell that names an object gone from the level ends the look, since the other checks would read that object.
+    if (auto gone = checkOccupantsExist(*running)) return {std::move(*gone)};
+    // Every other check looks at every frame, so that what each remembers of the last frame stays true after a breach,
+    // and a breach is found in the frame in which it happens rather than again in each frame after it.
+    std::vector<std::string> found;
     using Check = std::optional<std::string> (RuleChecker::*)(Level&);
     for (const Check each :
          {&RuleChecker::checkClaims, &RuleChecker::checkWalkers, &RuleChecker::checkIce,
           &RuleChecker::checkDrawnOnTheirCells, &RuleChecker::checkCrowding, &RuleChecker::checkPlayersCells}) {
-        if (auto found = (this->*each)(*running)) return found;
+        if (auto breach = (this->*each)(*running)) found.push_back(std::move(*breach));
     }
-    return checkEffects();
+    if (auto breach = checkEffects()) found.push_back(std::move(*breach));
+    return found;
 }
 
 void RuleChecker::checkOrThrow() {
@@ -360,6 +372,8 @@ std::optional<std::string> RuleChecker::checkIce(Level& running) {
     }
     iceSeen = std::move(blocksNow);
     firstLook = false;
+    // What it remembers is brought up to date even when it finds a breach.
+    std::optional<std::string> found;
     std::map<const Renderable*, Cell> cellsNow;
     for (Renderable* creature : creatures) {
         cellsNow[creature] = creature->cell;
@@ -374,38 +388,43 @@ std::optional<std::string> RuleChecker::checkIce(Level& running) {
             const auto before = fruitCells.find(creature);
             const bool setOut = before != fruitCells.end() && before->second != creature->cell;
             if (setOut && iceCells.contains({creature->cell.x, creature->cell.y}) &&
-                !mayWalkIntoIce(*creature, *there->second, running.tileGrid.getTile(creature->cell)))
-                return breach(*creature, "walks into an ice block");
+                !mayWalkIntoIce(*creature, *there->second, running.tileGrid.getTile(creature->cell)) && !found)
+                found = breach(*creature, "walks into an ice block");
         } else if (!mayShareWithIce(*creature, *there->second, running.tileGrid.getTile(creature->cell)) &&
-                   !icedOver.contains(creature)) {
-            return breach(*creature, "shares its cell with an ice block");
+                   !icedOver.contains(creature) && !found) {
+            found = breach(*creature, "shares its cell with an ice block");
         }
     }
     fruitCells = std::move(cellsNow);
     iceCells.clear();
     for (const auto& [cell, block] : blocks) iceCells.insert(cell);
-    return std::nullopt;
+    return found;
 }
 
 // A cell's occupant claims it: an ice block or a wall stands on it, and a walker stands on it or is stepping into it.
 // The level releases each frame what a walker left behind, and a dying block frees its cell, so after a frame no
 // occupant is dead, gone from the level, or elsewhere; and a living block that no walker shares is its cell's occupant.
-std::optional<std::string> RuleChecker::checkClaims(Level& running) {
+std::optional<std::string> RuleChecker::checkOccupantsExist(Level& running) {
     std::vector<const Renderable*> living(creatures.begin(), creatures.end());
     for (const auto* list : {&running.activeArray, &running.staticArray}) {
         for (const auto& object : *list) living.push_back(object.get());
     }
     std::ranges::sort(living);
-
-    for (Tile& tile : running.tileGrid.list) {
-        Renderable* occupant = tile.itemInside;
-        if (!occupant) continue;
-        const std::string where = fmt::format("holds cell ({}, {})", tile.cell.x, tile.cell.y);
-        if (!std::ranges::binary_search(living, occupant))
+    for (const Tile& tile : running.tileGrid.list) {
+        if (tile.itemInside && !std::ranges::binary_search(living, tile.itemInside))
             return fmt::format(
                 "frame {} (level {}, its frame {}): cell ({}, {}) names an object that is not in the "
                 "level",
                 frame, levelNumber, levelFrame, tile.cell.x, tile.cell.y);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> RuleChecker::checkClaims(Level& running) {
+    for (Tile& tile : running.tileGrid.list) {
+        Renderable* occupant = tile.itemInside;
+        if (!occupant) continue;
+        const std::string where = fmt::format("holds cell ({}, {})", tile.cell.x, tile.cell.y);
         if (occupant->dead && !occupant->asPlayer()) return breach(*occupant, "is dead but " + where);
         if ((occupant->asWalker() || occupant->asIce()) && occupant->cell != tile.cell)
             return breach(*occupant, "stands elsewhere but " + where);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/signal.hpp"
 #include "world/cell.hpp"
@@ -30,6 +31,8 @@ public:
 
     // After each frame. Returns the first breach, naming the frame, the level and the object.
     std::optional<std::string> check();
+    // The same, but each rule that the frame broke, with the first breach of each.
+    std::vector<std::string> checkEach();
     // The same, but throws the breach.
     void checkOrThrow();
 
@@ -42,6 +45,7 @@ private:
     std::optional<std::string> checkCrowding(Level& level);
     std::optional<std::string> checkPlayersCells(Level& level);
     std::optional<std::string> checkIce(Level& level);
+    std::optional<std::string> checkOccupantsExist(Level& level);
     std::optional<std::string> checkClaims(Level& level);
     std::optional<std::string> checkEffects();
     std::string breach(const Renderable& object, std::string_view what) const;
