@@ -6,6 +6,7 @@
 #include "support/playground.hpp"
 #include "world/controller.hpp"
 #include "world/enemies/cow_enemy.hpp"
+#include "world/fruit/splitting_collectible.hpp"
 #include "world/fruit/turn_right_walking_collectible.hpp"
 #include "world/hud/ingame_popup.hpp"
 #include "world/ice_tile.hpp"
@@ -205,6 +206,21 @@ TEST(RuleChecker, LetsTwoPlayersStandInTheCellOfTheDisguiseThatWalkedInOnThem) {
     EXPECT_THAT(rules.check(), Optional(HasSubstr("PlayerVanilla on cell (2, 1) at (90, 36) stands in one cell with "
                                                   "PlayerStrawberry")))
         << "with no disguise there";
+}
+
+// The split looks for free cells on both sides as it starts; at its end the blueberry moves one cell to the right
+// whatever stands there by then. Here a ray lays a line of ice over it and its right side as it splits.
+TEST(RuleChecker, LetsABlueberryEndItsSplitInABlockLaidDuringIt) {
+    Playground game{{"#1#.b.#"}, {{'b', "blueberry"}}};
+    game.checkRules();
+    const auto& berry = game.first<SplittingCollectible>();
+    ASSERT_GT(game.framesUntil([&] { return berry.currentLabel() == "Split"; }, 3000), 0);
+    const Cell right = berry.cell.step(Direction::Right);
+    for (const Cell cell : {right, berry.cell}) IceTile::lay(game.level(), cell, IceTile::State::Add);
+    ASSERT_GT(game.framesUntil([&] { return berry.currentLabel() != "Split"; }, 100), 0);
+    EXPECT_EQ(berry.cell, right);
+    game.wait(30);
+    EXPECT_EQ(game.count<SplittingCollectible>(), 2) << "the twin on the left";
 }
 
 // An object that plays an effect of its own on the frames of its clock that `plays` picks.

@@ -21,6 +21,7 @@
 #include "world/enemies/worm_enemy.hpp"
 #include "world/fruit/ice_drilling_collectible.hpp"
 #include "world/fruit/ice_melting_collectible.hpp"
+#include "world/fruit/splitting_collectible.hpp"
 #include "world/fruit/walking_collectible.hpp"
 #include "world/ice_tile.hpp"
 #include "world/level.hpp"
@@ -113,10 +114,17 @@ bool mayShareWithIce(Renderable& object, const IceTile& block, const Tile& tile)
 // A walking fruit walks out of the block that it started in, and may be frozen where it stands or as it steps; only
 // the chilli, which melts its way, and the coffee, which drills its way, step into a block that is already there.
 // Any fruit walks into a block that is going and has given its cell up, as walkers do: a big sponge walks off the
-// block that it soaked up while the block still melts.
-bool mayWalkIntoIce(Renderable& fruit, const IceTile& block, const Tile& tile) {
+// block that it soaked up while the block still melts. A blueberry that ends its split moves one cell to the right
+// whatever stands there: only the split's start looks for free cells, and a block laid there during it is walked into.
+bool mayWalkIntoIce(Renderable& fruit, const IceTile& block, const Tile& tile, bool endsItsSplit) {
     if (isGoing(block) && tile.itemInside != &block) return true;
-    return dynamic_cast<IceMeltingCollectible*>(&fruit) || dynamic_cast<IceDrillingCollectible*>(&fruit);
+    return endsItsSplit || dynamic_cast<IceMeltingCollectible*>(&fruit) ||
+           dynamic_cast<IceDrillingCollectible*>(&fruit);
+}
+
+// A blueberry rests while it splits, and moves only as the split ends.
+bool isSplitting(const Renderable& fruit) {
+    return dynamic_cast<const SplittingCollectible*>(&fruit) && fruit.currentLabel() == "Split";
 }
 
 bool isCreature(Renderable& object) {
@@ -271,6 +279,7 @@ std::vector<std::string> RuleChecker::checkEach() {
         std::erase_if(starts, [&](const auto& entry) { return entry.second.last != frame; });
         for (auto& [key, at] : starts) at.before = LONG_MIN / 2;
         fruitCells.clear();
+        splitting.clear();
         iceCells.clear();
         icedOver.clear();
         iceSeen.clear();
@@ -387,8 +396,11 @@ std::optional<std::string> RuleChecker::checkIce(Level& running) {
             // A fruit breaks the rule only by setting out into a block that stood there before.
             const auto before = fruitCells.find(creature);
             const bool setOut = before != fruitCells.end() && before->second != creature->cell;
+            const bool endsItsSplit =
+                setOut && splitting.contains(creature) && creature->cell == before->second.step(Direction::Right);
             if (setOut && iceCells.contains({creature->cell.x, creature->cell.y}) &&
-                !mayWalkIntoIce(*creature, *there->second, running.tileGrid.getTile(creature->cell)) && !found)
+                !mayWalkIntoIce(*creature, *there->second, running.tileGrid.getTile(creature->cell), endsItsSplit) &&
+                !found)
                 found = breach(*creature, "walks into an ice block");
         } else if (!mayShareWithIce(*creature, *there->second, running.tileGrid.getTile(creature->cell)) &&
                    !icedOver.contains(creature) && !found) {
@@ -396,6 +408,10 @@ std::optional<std::string> RuleChecker::checkIce(Level& running) {
         }
     }
     fruitCells = std::move(cellsNow);
+    splitting.clear();
+    for (Renderable* creature : creatures) {
+        if (isSplitting(*creature)) splitting.insert(creature);
+    }
     iceCells.clear();
     for (const auto& [cell, block] : blocks) iceCells.insert(cell);
     return found;

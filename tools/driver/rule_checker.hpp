@@ -77,6 +77,7 @@ private:
     std::vector<Listener> hearing;
     // Where the fruit and the ice stood after the last frame.
     std::map<const Renderable*, Cell> fruitCells;
+    std::set<const Renderable*> splitting;  // the blueberries that were splitting
     std::set<std::pair<int, int>> iceCells;
     // The walkers on whose cells a block filled up, while they stay on them; none in a level's first frame, whose
     // blocks the level file placed.
