@@ -83,6 +83,22 @@ TEST_F(RuleChecker_, LetsAWalkerStayInTheBlockThatFilledUpOnItsCell) {
     EXPECT_THAT(rules.check(), Optional(HasSubstr("shares its cell with an ice"))) << "but not walk back in";
 }
 
+// A snow blob's block takes the cell over from the walker stepping into it, even when the level's shine picks the new
+// block in the frame in which it is laid, before it has shown a frame of its fill-up; a ray's block does not.
+TEST_F(RuleChecker_, LetsAWalkerStepIntoASnowBlobsBlockThatShinesAsItIsLaid) {
+    playFairly();
+    for (const auto state : {IceTile::State::AddFillup, IceTile::State::Add}) {
+        RuleChecker fresh;
+        ASSERT_EQ(fresh.check(), std::nullopt);
+        IceTile& block = IceTile::lay(game.level(), cow.cell, state);
+        block.shine();
+        if (state == IceTile::State::AddFillup) EXPECT_EQ(fresh.check(), std::nullopt);
+        else EXPECT_THAT(fresh.check(), Optional(HasSubstr("CowEnemy on cell (5, 1) at (234, 36) shares its cell")));
+        block.removeBlock();
+        game.tile(cow.cell.x, cow.cell.y).itemInside = &cow;
+    }
+}
+
 TEST_F(RuleChecker_, FindsACreatureInIceUnlessItsRulesLetItBeThere) {
     playFairly();
     Player& player = game.player();

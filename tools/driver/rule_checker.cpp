@@ -82,6 +82,12 @@ bool isGoing(const IceTile& block) {
     return block.isBreaking || block.state() == IceTile::State::Melt || block.state() == IceTile::State::QuickMelt;
 }
 
+// A block that a snow particle or a snowflake pad has just made fills up. In the frame in which it is laid it shows its
+// fill-up even when the level's shine, which refuses only goo and breaking blocks, has already picked it.
+bool isFillingUp(const IceTile& block) {
+    return block.state() == IceTile::State::AddFillup || block.currentLabel() == "Add_fillup";
+}
+
 // Which walkers at altitude 0 may share a cell with a living ice block, and when:
 // - a dead player, which does not own its cell, so that a ray may lay ice over it;
 // - the rider of an alien ship, which hovers over the blocks with it;
@@ -376,7 +382,7 @@ std::optional<std::string> RuleChecker::checkIce(Level& running) {
         if (!block || block->dead) continue;
         blocks[{block->cell.x, block->cell.y}] = block;
         blocksNow.insert(block);
-        if (!firstLook && block->state() == IceTile::State::AddFillup && !iceSeen.contains(block))
+        if (!firstLook && isFillingUp(*block) && !iceSeen.contains(block))
             filledUp.insert({block->cell.x, block->cell.y});
     }
     iceSeen = std::move(blocksNow);
