@@ -25,6 +25,8 @@ struct RuleBreach : std::runtime_error {
 // Looks at the running level after each frame for what no rule allows: a walker off its rows and columns, or drawn
 // more than a cell from the cell it holds; two creatures in one cell; a living player that does not hold its own; a
 // creature inside an ice block; an effect that starts again at once; a cell whose occupant does not stand on it.
+// The checks, each with what its rules allow, live by family: rule_checks_places.cpp, rule_checks_claims.cpp,
+// rule_checks_ice.cpp and rule_checks_sounds.cpp.
 class RuleChecker {
 public:
     RuleChecker();
