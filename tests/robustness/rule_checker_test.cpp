@@ -6,6 +6,7 @@
 #include "support/playground.hpp"
 #include "world/controller.hpp"
 #include "world/enemies/cow_enemy.hpp"
+#include "world/fruit/splitting_collectible.hpp"
 #include "world/fruit/turn_right_walking_collectible.hpp"
 #include "world/hud/ingame_popup.hpp"
 #include "world/ice_tile.hpp"
@@ -105,6 +106,22 @@ TEST_F(RuleChecker_, LetsAWalkerStayInTheBlockThatFilledUpOnItsCell) {
     EXPECT_THAT(rules.check(), Optional(HasSubstr("shares its cell with an ice"))) << "but not walk back in";
 }
 
+// A snow blob's block takes the cell over from the walker stepping into it, even when the level's shine picks the new
+// block in the frame in which it is laid, before it has shown a frame of its fill-up; a ray's block does not.
+TEST_F(RuleChecker_, LetsAWalkerStepIntoASnowBlobsBlockThatShinesAsItIsLaid) {
+    playFairly();
+    for (const auto state : {IceTile::State::AddFillup, IceTile::State::Add}) {
+        RuleChecker fresh;
+        ASSERT_EQ(fresh.check(), std::nullopt);
+        IceTile& block = IceTile::lay(game.level(), cow.cell, state);
+        block.shine();
+        if (state == IceTile::State::AddFillup) EXPECT_EQ(fresh.check(), std::nullopt);
+        else EXPECT_THAT(fresh.check(), Optional(HasSubstr("CowEnemy on cell (5, 1) at (234, 36) shares its cell")));
+        block.removeBlock();
+        game.tile(cow.cell.x, cow.cell.y).itemInside = &cow;
+    }
+}
+
 TEST_F(RuleChecker_, FindsACreatureInIceUnlessItsRulesLetItBeThere) {
     playFairly();
     Player& player = game.player();
@@ -134,6 +151,25 @@ TEST_F(RuleChecker_, LetsAFruitWalkIntoABlockThatIsGoingOnlyOnceTheBlockHasGiven
         if (givenUp) EXPECT_EQ(rules.check(), std::nullopt);
         else EXPECT_THAT(rules.check(), Optional(HasSubstr("CollectibleLemon on cell (5, 2) at (144, 72) walks into")));
     }
+}
+
+// What the checks remember of the last frame stays true after a breach, so that each breach is found in its own frame,
+// and not again in each frame after it.
+TEST_F(RuleChecker_, FindsEachRuleBrokenInAFrameOnceAndNotAgainInTheFramesAfter) {
+    playFairly();
+    auto& lemon = game.level().addActive<TurnRightWalkingCollectible>("CollectibleLemon", {4, 2});
+    lemon.appear();
+    ASSERT_EQ(rules.check(), std::nullopt);
+    cow.x -= 5;
+    cow.y += 5;
+    lemon.cell = {5, 2};
+    EXPECT_THAT(rules.checkEach(),
+                testing::ElementsAre(HasSubstr("CowEnemy on cell (5, 1) at (229, 41) is off its row"),
+                                     HasSubstr("CollectibleLemon on cell (5, 2) at (144, 72) walks "
+                                               "into an ice block")));
+    cow.x += 5;
+    cow.y -= 5;
+    EXPECT_THAT(rules.checkEach(), testing::IsEmpty()) << "the lemon has stood still in the block since";
 }
 
 TEST_F(RuleChecker_, FindsACellWhoseOccupantDoesNotStandOnIt) {
@@ -209,6 +245,21 @@ TEST(RuleChecker, LetsTwoPlayersStandInTheCellOfTheDisguiseThatWalkedInOnThem) {
     EXPECT_THAT(rules.check(), Optional(HasSubstr("PlayerVanilla on cell (2, 1) at (90, 36) stands in one cell with "
                                                   "PlayerStrawberry")))
         << "with no disguise there";
+}
+
+// The split looks for free cells on both sides as it starts; at its end the blueberry moves one cell to the right
+// whatever stands there by then. Here a ray lays a line of ice over it and its right side as it splits.
+TEST(RuleChecker, LetsABlueberryEndItsSplitInABlockLaidDuringIt) {
+    Playground game{{"#1#.b.#"}, {{'b', "blueberry"}}};
+    game.checkRules();
+    const auto& berry = game.first<SplittingCollectible>();
+    ASSERT_GT(game.framesUntil([&] { return berry.currentLabel() == "Split"; }, 3000), 0);
+    const Cell right = berry.cell.step(Direction::Right);
+    for (const Cell cell : {right, berry.cell}) IceTile::lay(game.level(), cell, IceTile::State::Add);
+    ASSERT_GT(game.framesUntil([&] { return berry.currentLabel() != "Split"; }, 100), 0);
+    EXPECT_EQ(berry.cell, right);
+    game.wait(30);
+    EXPECT_EQ(game.count<SplittingCollectible>(), 2) << "the twin on the left";
 }
 
 // An object that plays an effect of its own on the frames of its clock that `plays` picks.

@@ -109,8 +109,8 @@ void Driver::wait(int frames) {
         if (!rules) {
         } else if (!breachFound) {
             rules->checkOrThrow();
-        } else if (const auto found = rules->check()) {
-            breachFound(*found);
+        } else {
+            for (const std::string& found : rules->checkEach()) breachFound(found);
         }
         if (afterEachFrame) afterEachFrame();
     }

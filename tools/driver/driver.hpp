@@ -39,8 +39,8 @@ public:
     // Runs frames. What the services in this process were asked before a frame is answered in it.
     void wait(int frames = 1);
     std::function<void()> afterEachFrame;
-    // From now on, each frame is looked at for a breach of the rules (see RuleChecker), which is handed to `onBreach`,
-    // or else thrown.
+    // From now on, each frame is looked at for a breach of the rules (see RuleChecker). Each rule that a frame broke is
+    // handed to `onBreach`; without one, the first breach is thrown.
     void checkRules(std::function<void(const std::string&)> onBreach = {}) {
         rules.emplace();
         breachFound = std::move(onBreach);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/signal.hpp"
 #include "world/cell.hpp"
@@ -25,12 +26,16 @@ struct RuleBreach : std::runtime_error {
 // more than a cell from the cell it holds; two creatures in one cell; a living player that does not hold its own; a
 // creature inside an ice block; an effect that starts again at once; a cell whose occupant does not stand on it; a
 // level started again, replaced or ended under the open options menu.
+// The checks, each with what its rules allow, live by family: rule_checks_places.cpp, rule_checks_claims.cpp,
+// rule_checks_ice.cpp and rule_checks_sounds.cpp.
 class RuleChecker {
 public:
     RuleChecker();
 
     // After each frame. Returns the first breach, naming the frame, the level and the object.
     std::optional<std::string> check();
+    // The same, but each rule that the frame broke, with the first breach of each.
+    std::vector<std::string> checkEach();
     // The same, but throws the breach.
     void checkOrThrow();
 
@@ -43,6 +48,7 @@ private:
     std::optional<std::string> checkCrowding(Level& level);
     std::optional<std::string> checkPlayersCells(Level& level);
     std::optional<std::string> checkIce(Level& level);
+    std::optional<std::string> checkOccupantsExist(Level& level);
     std::optional<std::string> checkClaims(Level& level);
     std::optional<std::string> checkEffects();
     std::optional<std::string> checkUnderTheMenu(const Level* running);
@@ -75,6 +81,7 @@ private:
     std::vector<Listener> hearing;
     // Where the fruit and the ice stood after the last frame.
     std::map<const Renderable*, Cell> fruitCells;
+    std::set<const Renderable*> splitting;  // the blueberries that were splitting
     std::set<std::pair<int, int>> iceCells;
     // The walkers on whose cells a block filled up, while they stay on them; none in a level's first frame, whose
     // blocks the level file placed.

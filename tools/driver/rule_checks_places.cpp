@@ -1,0 +1,103 @@
+#include "driver/rule_checker.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "driver/rule_checks.hpp"
+#include "world/enemies/alien_ship.hpp"
+#include "world/enemies/flying_enemy.hpp"
+#include "world/enemies/worm_enemy.hpp"
+#include "world/level.hpp"
+#include "world/player/player.hpp"
+#include "world/setpieces/particle.hpp"
+
+namespace gelatrix {
+
+// On the ground: where walkers claim the cells they step into. Not the rider of an alien ship, which hovers with it,
+// nor a worm under the floor, nor a falling particle, which claims no cell and bursts on whatever stands in its own.
+bool isOnTheGround(Renderable& object) {
+    if (!object.asWalker() || dynamic_cast<Particle*>(&object)) return false;
+    if (Player* player = object.asPlayer(); player && player->alienShip) return false;
+    // A worm holds its cell from the moment it bursts out, before it has climbed all the way out.
+    if (auto* worm = dynamic_cast<WormEnemy*>(&object)) return !worm->isUnderground();
+    return object.altitude == 0;
+}
+
+namespace {
+
+bool isOnLine(double position, double offset) {
+    const double cells = (position - offset) / TILE_SIZE;
+    return std::abs(cells - std::round(cells)) * TILE_SIZE < 1e-6;
+}
+
+// A walker stands on its anchors (the middle of a cell's top edge), and a fruit on the corners of its cells; mid-step
+// it is between two of them along one axis, so on its row or on its column.
+bool isOnARowOrAColumn(const Renderable& object, bool corners) {
+    const double column = corners ? 0 : TILE_SIZE / 2.0;
+    return isOnLine(object.x, column) || isOnLine(object.y, 0);
+}
+
+// A walker that a cactus shoved part-way through a step goes on to the anchor of the cell it was shoved into, and
+// makes up its offset across the new way as it goes, as fast as it goes along it: until it is back on the line, that
+// offset is no larger than the way left to the anchor. It is as large when the shove came as a step at right angles
+// to it began, and the walker goes straight across the corner to its new cell.
+bool isMakingUpAShove(Renderable& object) {
+    Walker* walker = object.asWalker();
+    if (!walker || walker->walkedOutTimer == 0 || !walker->isMoving()) return false;
+    const Point anchor = walker->cell.anchor();
+    const bool horizontal = isHorizontal(walker->moveDirection);
+    const double along = std::abs(horizontal ? anchor.x - object.x : anchor.y - object.y);
+    const double across = std::abs(horizontal ? anchor.y - object.y : anchor.x - object.x);
+    constexpr double ROUNDING = 1e-6;
+    return across <= along + ROUNDING;
+}
+
+// Which walkers may leave their rows and columns, and when: each of these flies through the air.
+// - The jumping enemy, from the moment it climbs until it has come down (its jump glides over a cell).
+// - A falling particle while it rises out of its crater, from wherever in the crater it was launched.
+// - The alien ship, which flies straight at its goal when it flies home or drops in, and its rider with it.
+// - A walker shoved by a cactus while it was between two cells, until it is back on its new line.
+// Everything else keeps to them: a cannon flight, the cow's and the drill's charges, the sponge's dashes, the
+// snowballs, the worm under the floor, the fly above it, the boot's hops and the fruit's hops all go along one row
+// or one column, and a telepad or the cherries put what they carry on an anchor at once.
+bool mayLeaveItsLines(Renderable& object) {
+    if (auto* jumper = dynamic_cast<FlyingEnemy*>(&object)) return jumper->isFlying();
+    if (auto* particle = dynamic_cast<Particle*>(&object)) return particle->isRising();
+    if (dynamic_cast<AlienShip*>(&object)) return true;
+    if (Player* player = object.asPlayer(); player && player->alienShip) return true;
+    return isMakingUpAShove(object);
+}
+
+// Which walkers on the ground may be drawn more than a cell from the anchor of the cell they hold, and when:
+// - the jumping enemy in its jump, which takes the cell that it lands on, two cells on, as it climbs.
+// Everything else is drawn at most a step from its cell: a step starts on the anchor next to it, a telepad and a shove
+// move a walker's cell one step or put it on its new anchor at once, and what holds a walker still holds its cell too.
+bool mayBeDrawnFarFromItsCell(Renderable& object) {
+    if (auto* jumper = dynamic_cast<FlyingEnemy*>(&object)) return jumper->isFlying();
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::string> RuleChecker::checkWalkers(Level&) {
+    for (Renderable* creature : creatures) {
+        if (!isOnARowOrAColumn(*creature, !creature->asWalker()) && !mayLeaveItsLines(*creature))
+            return breach(*creature, "is off its row and its column");
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> RuleChecker::checkDrawnOnTheirCells(Level&) {
+    for (Renderable* creature : creatures) {
+        if (!isOnTheGround(*creature) || mayBeDrawnFarFromItsCell(*creature)) continue;
+        const Point anchor = creature->cell.anchor();
+        const double away = std::max(std::abs(creature->x - anchor.x), std::abs(creature->y - anchor.y));
+        constexpr double ROUNDING = 1e-6;
+        if (away > TILE_SIZE + ROUNDING)
+            return breach(*creature, fmt::format("is drawn {} px from the anchor of its cell", away));
+    }
+    return std::nullopt;
+}
+
+}  // namespace gelatrix
