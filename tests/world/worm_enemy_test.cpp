@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/display/surface.hpp"
 #include "support/playground.hpp"
 #include "world/ice_tile.hpp"
 
@@ -89,26 +90,76 @@ TEST(Worm, ShowsItselfWhenItStrikesBeforeItsFirstTurnUnderground) {
     EXPECT_TRUE(game.worm.visible);
 }
 
-TEST(Worm, DivesInTheCellThatItHoldsAndKillsAPlayerWhoWalksIntoItThere) {
-    Burrow game{"#w............1#"};
-    ASSERT_GT(game.framesTo("Dive"), 0);
-    WormEnemy& worm = game.worm;
-    const Cell hole = worm.cell;
-    EXPECT_EQ(game.tile(hole.x, hole.y).itemInside, &worm);
-    Player& player = game.player();
-    const Cell beside = hole.step(Direction::Right);
-    player.placeOn(beside);
-    game.tile(beside.x, beside.y).itemInside = &player;
-    // Until it is under the floor it is seen where it kills.
-    for (int frame = 0; !worm.below; ++frame) {
-        ASSERT_EQ(worm.position(), hole.anchor()) << "frame " << frame << " of the dive";
-        if (frame == 3) game.stage().pressKey(KeyCode::Left);
-        game.wait();
-        if (player.dead) break;
+// Whether the worm's own colours show in its present look: the lime and pink of its rings and head, not the browns and
+// plum of the hole and the dirt that it throws up.
+bool showsItsBody(const WormEnemy& worm) {
+    const Surface look = Surface::of(worm);
+    const Rect area = look.area();
+    int ink = 0;
+    for (double y = area.y + 0.5; y < area.y + area.height; ++y) {
+        for (double x = area.x + 0.5; x < area.x + area.width; ++x) {
+            const std::uint32_t pixel = look.pixelAt({x, y});
+            const int a = pixel >> 24, r = pixel >> 16 & 0xff, g = pixel >> 8 & 0xff, b = pixel & 0xff;
+            const bool pink = r > 180 && b > 140 && g < r - 60;
+            const bool lime = g > 180 && b < 130 && r < g - 30;
+            if (a > 128 && (pink || lime)) ++ink;
+        }
     }
-    EXPECT_TRUE(player.dead);
-    EXPECT_TRUE(worm.currentLabel().ends_with("Dive"));
-    EXPECT_EQ(game.tile(hole.x, hole.y).itemInside, &worm) << "what killed it keeps its cell";
+    return ink > 0;
+}
+
+TEST(Worm, KillsInItsDiveOnlyWhileItIsSeenAndLeavesTheHoleOpenOnceItIsGone) {
+    // On each frame of the dive, what a player who walked in would meet is what it sees.
+    int lastSeen = -1;
+    {
+        Burrow game{"#w............1#"};
+        WormEnemy& worm = game.worm;
+        ASSERT_GT(game.framesTo("Dive"), 0);
+        const Cell hole = worm.cell;
+        const Player& player = game.player();
+        bool gone = false;
+        for (int frame = 0; worm.currentLabel().ends_with("Dive"); ++frame, game.wait()) {
+            const bool seen = showsItsBody(worm);
+            ASSERT_EQ(worm.killsOnEntry(player), seen) << "frame " << frame << " of the dive";
+            ASSERT_EQ(game.tile(hole.x, hole.y).itemInside == &worm, seen) << "frame " << frame << " of the dive";
+            ASSERT_FALSE(seen && gone) << "frame " << frame << ": once it is in the hole it stays there";
+            if (seen) lastSeen = frame;
+            gone = !seen;
+        }
+        ASSERT_TRUE(gone) << "the dive ends with the hole alone";
+        ASSERT_GT(lastSeen, 20);
+    }
+
+    // A player beside the hole steps in on the last frame on which the worm is seen, or on the next.
+    for (const int frame : {lastSeen, lastSeen + 1}) {
+        SCOPED_TRACE(frame);
+        Burrow game{"#w............1#"};
+        Player& player = game.player();
+        game.tile(player.cell.x, player.cell.y).forget(player);
+        ASSERT_GT(game.framesTo("Dive"), 0);
+        const Cell hole = game.worm.cell;
+        const Cell beside = hole.step(Direction::Right);
+        player.placeOn(beside);
+        game.tile(beside.x, beside.y).itemInside = &player;
+        std::vector<std::string> breaches;
+        game.checkRules([&](const std::string& breach) { breaches.push_back(breach); });
+        // It turns for two frames, and sets out on the third.
+        game.wait(frame - 3);
+        game.hold(KeyCode::Left, 3);
+        ASSERT_EQ(player.cell, hole);
+        const bool seen = frame == lastSeen;
+        EXPECT_EQ(player.dead, seen);
+        if (seen) {
+            EXPECT_EQ(game.tile(hole.x, hole.y).itemInside, &game.worm) << "what killed it keeps its cell";
+        } else {
+            // It walks over the hole, which lies under it, and on into the next cell.
+            EXPECT_EQ(game.tile(hole.x, hole.y).itemInside, &player);
+            game.hold(KeyCode::Left, 8);
+            EXPECT_FALSE(player.dead);
+            EXPECT_EQ(player.cell, hole.step(Direction::Left));
+        }
+        EXPECT_EQ(breaches, std::vector<std::string>{});
+    }
 }
 
 TEST(Worm, ComesUpInTheCellThatItIsSeenInWhenAPlayerStopsItAsItSetsOut) {

@@ -20,8 +20,9 @@ constexpr int HOLD_TIME = 10;
 constexpr int PATIENCE_UNDER_ICE = 300;
 constexpr int PATIENCE = 500;
 
-// Frames of the animations.
+// Frames of the animations. From `SUNK` on, the dive shows only the hole and the dirt that it throws up.
 constexpr int PLUNGE = 27;
+constexpr int SUNK = 33;
 constexpr int GULP = 9;
 
 // The worm can neither pass under such a cell nor come up through it.
@@ -79,14 +80,21 @@ void WormEnemy::tunnelOn() {
 }
 
 void WormEnemy::dive() {
-    if (animation().currentFrame() == PLUNGE) {
+    const int frame = animation().currentFrame();
+    if (frame == PLUNGE) {
         fadeOutShadow();
         level.effects.playSound("worm_dig", 1.2);
     }
+    // Once the last of it has gone into the hole it is under the floor, where it kills nobody and holds no cell: a
+    // player who walks in walks over the hole as it closes.
+    if (!below && (frame >= SUNK || animation().onLastFrame())) goUnder();
     if (!animation().onLastFrame()) return;
     state = State::Underground;
     bumpTimer = 1;
     visible = false;
+}
+
+void WormEnemy::goUnder() {
     below = true;
     altitude = UNDERGROUND_ALTITUDE;
     releaseTile();
