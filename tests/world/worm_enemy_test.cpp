@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "platform/display/surface.hpp"
 #include "support/playground.hpp"
 #include "world/ice_tile.hpp"
@@ -33,7 +36,8 @@ TEST(Worm, TunnelsUnderIceBouncingItAndSwallowsAPlayerAfterEightFrames) {
     }
     game.framesUntil([&] { return game.player().x - game.worm.x < 5; });
     EXPECT_EQ(game.framesUntil([&] { return game.player().dead; }), 8);
-    EXPECT_EQ(game.framesUntil([&] { return !game.player().visible; }), 9);
+    // It gulps on the ninth frame of its strike, which it shows from the frame in which it bursts out.
+    EXPECT_EQ(game.framesUntil([&] { return !game.player().visible; }), 8);
     EXPECT_EQ(game.worm.currentLabel(), "EatPlayer");
     game.framesTo("Walk");
     EXPECT_EQ(game.worm.altitude, 0);
@@ -43,7 +47,7 @@ TEST(Worm, MissesAPlayerWhoStepsAsideInTime) {
     Burrow game{"#w..i.1..#"};
     game.framesUntil([&] { return game.player().x - game.worm.x < 5; });
     game.hold(KeyCode::Right, 8);
-    EXPECT_EQ(game.framesTo("MissPlayer"), 1);
+    EXPECT_EQ(game.framesTo("MissPlayer"), 0);
     EXPECT_FALSE(game.player().dead);
 }
 
@@ -189,6 +193,46 @@ TEST(Worm, ComesUpInTheCellThatItIsSeenInWhenAPlayerStopsItAsItSetsOut) {
     EXPECT_NE(game.tile(ahead.x, ahead.y).ice(), nullptr) << "the block ahead keeps its cell";
     game.framesTo("Walk");
     EXPECT_EQ(breaches, std::vector<std::string>{});
+}
+
+TEST(Worm, ComesUpWithoutAJumpInTheNearerCellWhenAPlayerWalksOverItMidStep) {
+    // A player walks at the worm as it tunnels along, and over it. Where they meet, often part-way between two cells,
+    // the worm holds still, and it comes up in the cell that is nearer.
+    int wayOffAnAnchor = 0;
+    for (int delay = 10; delay < 40; ++delay) {
+        SCOPED_TRACE(delay);
+        Burrow game{"#w...........1#"};
+        WormEnemy& worm = game.worm;
+        ASSERT_GT(game.framesTo("Bump"), 0);
+        game.wait(delay);
+        game.stage().pressKey(KeyCode::Left);
+        std::optional<Point> met;
+        Point before = worm.position();
+        Point playerBefore = game.player().position();
+        double longestMove = 0;
+        bool moundAboveTheFloor = false;
+        ASSERT_GT(game.framesUntil(
+                      [&] {
+                          // It stops where it finds the player above it, as the player was before it stepped on.
+                          const Point now = worm.position();
+                          const bool below =
+                              std::max(std::abs(now.x - playerBefore.x), std::abs(now.y - playerBefore.y)) < 5;
+                          if (!met && worm.isUnderground() && below) met = now;
+                          playerBefore = game.player().position();
+                          longestMove = std::max({longestMove, std::abs(now.x - before.x), std::abs(now.y - before.y)});
+                          before = now;
+                          moundAboveTheFloor |= worm.currentLabel().ends_with("Bump") && !worm.below;
+                          return !worm.isUnderground();
+                      },
+                      600),
+                  0);
+        ASSERT_TRUE(met);
+        EXPECT_LE(longestMove, 4.4 + 1e-9) << "it tunnels 4.4 px a frame, and does not jump";
+        EXPECT_FALSE(moundAboveTheFloor);
+        EXPECT_EQ(worm.position(), worm.cell.anchor());
+        if (std::abs(met->x - worm.x) > 9) ++wayOffAnAnchor;
+    }
+    EXPECT_GE(wayOffAnAnchor, 3);
 }
 
 TEST(Worm, NeverComesUpInACellThatALivingPlayerHolds) {

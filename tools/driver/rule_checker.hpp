@@ -23,7 +23,8 @@ struct RuleBreach : std::runtime_error {
 
 // Looks at the running level after each frame for what no rule allows: a walker off its rows and columns, or drawn
 // more than a cell from the cell it holds; two creatures in one cell; a living player that does not hold its own; a
-// creature inside an ice block; an effect that starts again at once; a cell whose occupant does not stand on it.
+// creature inside an ice block; a worm that jumps under the floor or as it comes up; an effect that starts again at
+// once; a cell whose occupant does not stand on it.
 class RuleChecker {
 public:
     RuleChecker();
@@ -43,6 +44,7 @@ private:
     std::optional<std::string> checkPlayersCells(Level& level);
     std::optional<std::string> checkIce(Level& level);
     std::optional<std::string> checkClaims(Level& level);
+    std::optional<std::string> checkWorms(Level& level);
     std::optional<std::string> checkEffects();
     std::string breach(const Renderable& object, std::string_view what) const;
 
@@ -78,6 +80,13 @@ private:
     // blocks the level file placed.
     std::map<const Renderable*, Cell> icedOver;
     std::set<const IceTile*> iceSeen;  // after the last frame
+    // Where the worms under the floor were after the last frame. A worm of a level begun again may take the place of
+    // one that has gone.
+    struct Seen {
+        std::weak_ptr<const DisplayObject> object;
+        Point at;
+    };
+    std::map<const Renderable*, Seen> wormsUnder;
     bool firstLook = true;
 };
 
