@@ -6,6 +6,7 @@
 #include "support/playground.hpp"
 #include "world/controller.hpp"
 #include "world/enemies/cow_enemy.hpp"
+#include "world/enemies/worm_enemy.hpp"
 #include "world/fruit/splitting_collectible.hpp"
 #include "world/fruit/turn_right_walking_collectible.hpp"
 #include "world/hud/ingame_popup.hpp"
@@ -196,6 +197,33 @@ TEST_F(RuleChecker_, FindsAWalkerDrawnMoreThanACellFromTheCellItHolds) {
                                               HasSubstr("is drawn 37 px from the anchor of its cell"))));
     cow.altitude = 60;
     EXPECT_EQ(rules.check(), std::nullopt) << "only on the ground";
+}
+
+TEST(RuleChecker, FindsAWormThatJumpsUnderTheFloorOrShowsItsMoundAboveIt) {
+    for (const bool jumps : {true, false}) {
+        SCOPED_TRACE(jumps ? "jumps" : "shows its mound");
+        Playground game{{std::string(24, '#'), "#w....................1#", std::string(24, '#')},
+                        {{'w', "worm_enemy"}}};
+        RuleChecker rules;
+        WormEnemy& worm = game.first<WormEnemy>();
+        ASSERT_TRUE(game.runUntil(
+            [&] {
+                EXPECT_EQ(rules.check(), std::nullopt);
+                return worm.currentLabel().ends_with("Bump");
+            },
+            2000));
+        for (int i = 0; i < 5; ++i) {
+            game.wait();
+            ASSERT_EQ(rules.check(), std::nullopt) << "it tunnels along";
+        }
+        if (jumps) {
+            worm.x += worm.moveSpeed + 1;
+            EXPECT_THAT(rules.check(), Optional(AllOf(HasSubstr("WormEnemy on cell"), HasSubstr("jumps"))));
+        } else {
+            worm.below = false;
+            EXPECT_THAT(rules.check(), Optional(HasSubstr("shows its mound above the floor")));
+        }
+    }
 }
 
 TEST_F(RuleChecker_, FindsTwoCreaturesInOneCellUnlessTheirRulesLetThem) {

@@ -79,7 +79,7 @@ const Length LENGTHS[]{
     {"FlyEnemy", "Eat", 7},
     {"FlyEnemy", "Fall", 36},
     {"FlyEnemy", "TakeOff", 12},
-    {"WormEnemy", "Dive", 27},
+    {"WormEnemy", "Dive", 33},
     {"WormEnemy", "EatPlayer", 9},
     {"WormEnemy", "EatIce", 9},
     {"WormEnemy", "MissPlayer", 9},

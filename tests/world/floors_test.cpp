@@ -109,12 +109,16 @@ TEST(Telepad, SendsAPlayerToItsPartnerAndLightsBothForAWhile) {
     EXPECT_EQ(effectsOff(), 2);
 }
 
-TEST(Telepad, SendsNothingOntoAPartnerThatALivingWalkerHolds) {
+TEST(Telepad, KeepsAPlayerDarkAndSilentWhileALivingWalkerHoldsItsPartnerAndSendsItOnceThatClears) {
     for (const bool partnerLives : {true, false}) {
         SCOPED_TRACE(partnerLives ? "player 2 lives" : "player 2 is dead");
         Playground game{{"#######", "#1t#T.#", "#######"},
                         {{'t', "telepad"}, {'T', "telepad 2"}},
                         {.paths = {}, .pairs = {{{2, 1}, {4, 1}}}}};
+        const auto lit = [&] {
+            return std::ranges::count(game.level().staticArray, "Off", &Renderable::currentLabel) == 0;
+        };
+        const auto sent = [&] { return std::ranges::count(game.sounds, "cherry_transport_new"); };
         Player& two = game.player(2);
         if (!partnerLives) two.die();
         stepRight(game);
@@ -123,6 +127,23 @@ TEST(Telepad, SendsNothingOntoAPartnerThatALivingWalkerHolds) {
         EXPECT_EQ(one.position(), one.cell.anchor());
         EXPECT_EQ(game.tile(one.cell.x, one.cell.y).itemInside, &one);
         EXPECT_EQ(game.tile(4, 1).itemInside, partnerLives ? &two : &one);
+        EXPECT_EQ(lit(), !partnerLives);
+        EXPECT_EQ(sent() > 0, !partnerLives);
+        if (!partnerLives) continue;
+
+        // Player 2 steps off the partner pad, and player 1, who has stood by, goes at once.
+        game.wait(20);
+        game.sounds.clear();
+        game.hold(KeyCode::D, 3);
+        EXPECT_EQ(two.cell, (Cell{5, 1}));
+        EXPECT_EQ(game.framesUntil([&] { return one.cell == Cell{4, 1}; }), 1);
+        EXPECT_EQ(game.tile(4, 1).itemInside, &one);
+        EXPECT_TRUE(game.tile(2, 1).isEmpty());
+        EXPECT_TRUE(lit());
+        EXPECT_EQ(sent(), 1);
+        // Once sent, it stays.
+        game.wait(60);
+        EXPECT_EQ(one.cell, (Cell{4, 1}));
     }
 }
 

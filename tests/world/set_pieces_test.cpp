@@ -119,6 +119,25 @@ TEST(Particle, OfSnowMakesNoSecondBlockUnderAWalkerOnABlock) {
     EXPECT_EQ(std::ranges::count(game.sounds, "snowmachine_hit"), 0);
 }
 
+// In play a player walks out of the block that the snow lays over it; once the level is won it stands still to cheer.
+TEST(Particle, OfSnowLaysNoBlockOverAPlayerOnceTheLevelIsWon) {
+    Playground game{besideAVolcano('a'), {{'V', "@snow_machine"}}};
+    std::vector<std::string> breaches;
+    game.checkRules([&](const std::string& breach) { breaches.push_back(breach); });
+    game.framesUntil([&] { return game.count<Particle>() > 0; });
+    const Particle& blob = game.first<Particle>();
+    game.framesUntil([&] { return blob.currentLabel() == "Fall"; });
+    game.stage().pressKey(KeyCode::Right);  // onto the landing cell, for the last fruit
+    game.framesUntil([&] { return blob.currentLabel() == "Hit"; });
+    ASSERT_TRUE(game.level().isCompleted());
+    const Player& player = game.player();
+    ASSERT_EQ(player.cell, (Cell{6, 1}));
+    game.wait(40);
+    EXPECT_EQ(game.tile(6, 1).itemInside, &player);
+    EXPECT_EQ(game.level().iceOn({6, 1}), nullptr);
+    EXPECT_EQ(breaches, std::vector<std::string>{});
+}
+
 TEST(Particle, VanishesWithNowhereToLand) {
     Playground game{besideAVolcano('i'), {{'V', "@snow_machine"}}};
     game.framesUntil([&] { return game.count<Particle>() == 10; });

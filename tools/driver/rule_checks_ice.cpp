@@ -49,7 +49,8 @@ bool isFillingUp(const IceTile& block) {
 // - any walker in a block that is going and has given its cell up to what smashed it and went on through, as a
 //   drill's charge does: the block no longer holds the cell, and it is walked into as an empty one;
 // - a walker on whose cell, or the cell it was stepping into, a snow particle came down: its new block takes the
-//   cell over from whatever held it, and the walker goes on and walks out of it (see `icedOver`).
+//   cell over from whatever held it, and the walker goes on and walks out of it (see `icedOver`); but nothing lays
+//   ice over a living player once the level is won, since it no longer walks.
 // Flyers are above the ground and the worm below it, so they are never at altitude 0 while they pass over or under
 // ice. Any other walker that stands in a block walked into it, or was left there by a block laid over it.
 bool mayShareWithIce(Renderable& object, const IceTile& block, const Tile& tile) {
@@ -104,7 +105,12 @@ std::optional<std::string> RuleChecker::checkIce(Level& running) {
         cellsNow[creature] = creature->cell;
         if (const auto iced = icedOver.find(creature); iced != icedOver.end() && iced->second != creature->cell)
             icedOver.erase(iced);
-        if (filledUp.contains({creature->cell.x, creature->cell.y})) icedOver[creature] = creature->cell;
+        if (filledUp.contains({creature->cell.x, creature->cell.y})) {
+            Player* player = creature->asPlayer();
+            if (player && !player->dead && running.isCompleted() && !found)
+                found = breach(*creature, "has a block laid over it after the level is won");
+            icedOver[creature] = creature->cell;
+        }
         if (creature->altitude != 0) continue;
         const auto there = blocks.find({creature->cell.x, creature->cell.y});
         if (there == blocks.end()) continue;

@@ -100,4 +100,29 @@ std::optional<std::string> RuleChecker::checkDrawnOnTheirCells(Level&) {
     return std::nullopt;
 }
 
+// Under the floor a worm goes at its own pace, which nothing there changes: no telepad sends it and nothing shoves it.
+// So from one frame to the next it moves no further than that, as it tunnels along, as it holds still and settles
+// under the cell that it comes up in, and as it comes up. Its mound shows only while it is under the floor.
+std::optional<std::string> RuleChecker::checkWorms(Level&) {
+    std::optional<std::string> found;
+    std::map<const Renderable*, Seen> under;
+    for (Renderable* creature : creatures) {
+        auto* worm = dynamic_cast<WormEnemy*>(creature);
+        if (!worm) continue;
+        const auto before = wormsUnder.find(worm);
+        if (before != wormsUnder.end() && !before->second.object.expired() && !found) {
+            const Point at = before->second.at;
+            const double moved = std::max(std::abs(worm->x - at.x), std::abs(worm->y - at.y));
+            constexpr double ROUNDING = 1e-6;
+            if (moved > worm->moveSpeed * worm->speedFactor + ROUNDING)
+                found = breach(*worm, fmt::format("jumps {} px in a frame from under the floor", moved));
+        }
+        if (!found && worm->currentLabel().ends_with("Bump") && !worm->isUnderground())
+            found = breach(*worm, "shows its mound above the floor");
+        if (worm->isUnderground()) under[worm] = {worm->weak_from_this(), worm->position()};
+    }
+    wormsUnder = std::move(under);
+    return found;
+}
+
 }  // namespace gelatrix

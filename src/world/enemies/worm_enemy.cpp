@@ -1,5 +1,6 @@
 #include "world/enemies/worm_enemy.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "world/ice_tile.hpp"
@@ -20,8 +21,9 @@ constexpr int HOLD_TIME = 10;
 constexpr int PATIENCE_UNDER_ICE = 300;
 constexpr int PATIENCE = 500;
 
-// Frames of the animations.
+// Frames of the animations. From `SUNK` on, the dive shows only the hole and the dirt that it throws up.
 constexpr int PLUNGE = 27;
+constexpr int SUNK = 33;
 constexpr int GULP = 9;
 
 // The worm can neither pass under such a cell nor come up through it.
@@ -79,14 +81,21 @@ void WormEnemy::tunnelOn() {
 }
 
 void WormEnemy::dive() {
-    if (animation().currentFrame() == PLUNGE) {
+    const int frame = animation().currentFrame();
+    if (frame == PLUNGE) {
         fadeOutShadow();
         level.effects.playSound("worm_dig", 1.2);
     }
+    // Once the last of it has gone into the hole it is under the floor, where it kills nobody and holds no cell: a
+    // player who walks in walks over the hole as it closes.
+    if (!below && (frame >= SUNK || animation().onLastFrame())) goUnder();
     if (!animation().onLastFrame()) return;
     state = State::Underground;
     bumpTimer = 1;
     visible = false;
+}
+
+void WormEnemy::goUnder() {
     below = true;
     altitude = UNDERGROUND_ALTITUDE;
     releaseTile();
@@ -94,12 +103,21 @@ void WormEnemy::dive() {
 
 void WormEnemy::lurk() {
     ++bumpTimer;
+    const bool holding = delayTimer > 0;  // and so it has not moved in this frame
     if (delayTimer == 0 && playerAbove()) delayTimer = 1;
-    if (delayTimer == 0 || ++delayTimer < HOLD_TIME) return;
-    delayTimer = 0;
-    // A player above may have stopped it just after it set out for the next cell: it comes up in the one that it is
-    // seen in, not in the next, which may hold another player, or ice.
+    if (delayTimer == 0) return;
+    // A player above may have stopped it part-way between two cells: it comes up in the one that it is seen in, not
+    // in the one that it was heading for, which may hold another player, or ice. As it holds still it settles under
+    // that cell at its own pace, so that it does not jump as it comes up.
     const Cell seen{static_cast<int>(std::floor(x / TILE_SIZE)), static_cast<int>(std::lround(y / TILE_SIZE))};
+    if (holding) {
+        const Point under = seen.anchor();
+        const double pace = moveSpeed * speedFactor;
+        x = x < under.x ? std::min(x + pace, under.x) : std::max(x - pace, under.x);
+        y = y < under.y ? std::min(y + pace, under.y) : std::max(y - pace, under.y);
+    }
+    if (++delayTimer < HOLD_TIME) return;
+    delayTimer = 0;
     Player* victim = playerAbove();
     if (!victim && !canSurfaceIn(level.tileGrid.getTile(seen))) return;
     moveDirection = Direction::None;
@@ -127,6 +145,8 @@ void WormEnemy::burstOut(Player* victim) {
     // but from nothing that lives (see `canSurfaceIn`).
     claimTileIfFree();
     level.effects.playSound("worm_jump_out", 1.3);
+    // Above the floor from this frame on, it is seen striking from this frame on.
+    frameControl();
 }
 
 void WormEnemy::surface() {

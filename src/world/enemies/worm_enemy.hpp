@@ -9,11 +9,13 @@ class WormEnemy final : public Enemy {
 public:
     WormEnemy(const Art& art, Level& level, Cell cell);
 
-    bool isUnderground() const { return state == State::Underground; }
+    // Under the floor: from the moment the last of it goes into the hole that it dives in until it bursts out.
+    bool isUnderground() const { return below; }
 
     void update() override;
     bool checkWalkable(Direction direction) override;
-    // Walked into, it kills as any enemy does from the moment it bursts out until it has gone under again.
+    // Walked into, it kills as any enemy does from the moment it bursts out until it has gone under again: as long as
+    // it is seen.
     bool killsOnEntry(const Player& player) const override { return !isUnderground() && Enemy::killsOnEntry(player); }
 
 private:
@@ -28,6 +30,7 @@ private:
     void crawlOn();
     void tunnelOn();
     void dive();
+    void goUnder();
     void lurk();
     void burstOut(Player* victim);
     void surface();

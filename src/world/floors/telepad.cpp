@@ -31,7 +31,8 @@ void Telepad::retireUnpaired(Level& level) {
 void Telepad::update() {
     constexpr int ACTIVE_FRAMES = 15;
     if (!partner) return;
-    if (const Walker* walker = getTile().walker(); walker && walker->lightsTelepads()) activate();
+    // It lights up for a walker on its way in only if it can send it on: a pad that must keep it shows nothing.
+    if (const Walker* walker = getTile().walker(); walker && walker->lightsTelepads() && canSend(*walker)) activate();
     if (effect.currentLabel() != "Active" || ++countActive < ACTIVE_FRAMES) return;
     for (Telepad* pad : {this, partner}) {
         pad->countActive = 0;
@@ -47,15 +48,21 @@ void Telepad::activate() {
     level.effects.playSound("cherry_transport_new", 0.6);
 }
 
-bool Telepad::teleport(Walker& walker) {
-    if (!partner) return false;  // a walker may take its first step while the level is still being built
+bool Telepad::canSend(const Walker& walker) const {
     // Whatever stands on the partner pad keeps its cell, as it would if the walker stepped up to it: the walker waits
     // on this pad. Only a dead player gives its cell up.
-    Tile& arrival = otherTile();
-    if (arrival.isTaken() && arrival.itemInside != &walker) return false;
+    const Tile& arrival = otherTile();
+    return !arrival.isTaken() || arrival.itemInside == &walker;
+}
+
+bool Telepad::teleport(Walker& walker) {
+    if (!partner) return false;  // a walker may take its first step while the level is still being built
+    if (!canSend(walker)) return false;
+    // Lit by the walker's way in, or, for one that waited here, now.
+    activate();
     getTile().forget(walker);
     walker.placeOn(partner->cell);
-    arrival.itemInside = &walker;
+    otherTile().itemInside = &walker;
     if (walker.asPlayer()) level.camera.glide();
     return true;
 }

@@ -15,7 +15,10 @@ public:
     static void retireUnpaired(Level& level);
 
     Tile& otherTile() const { return partner->getTile(); }
-    // Sends a walker to the partner's cell, unless something living holds that cell. Returns whether it did.
+    // Whether it may send that walker on now: nothing else that lives holds the partner's cell.
+    bool canSend(const Walker& walker) const;
+    // Sends a walker to the partner's cell, lighting both pads, unless something living holds that cell. Returns
+    // whether it did.
     bool teleport(Walker& walker);
     // Lights both pads.
     void activate();

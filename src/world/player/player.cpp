@@ -49,6 +49,9 @@ void Player::update() {
         } else {
             if (!level.tileGrid.pathFound) level.tileGrid.findPath();
             speedFactor = 1;
+            // One that stands where its telepad kept it goes as soon as the partner pad clears.
+            if (alienShip || cannon) waitingOnTelepad = false;
+            else if (waitingOnTelepad && !stuck) waitingOnTelepad = !useTelepad();
         }
         onIce = false;
         if (shootFrame) updateFiring();
@@ -143,7 +146,7 @@ void Player::stepped() {
     }
     // Even when its partner is taken, and it is not sent on.
     onTelepad = tile.telepad != nullptr;
-    useTelepad();
+    waitingOnTelepad = onTelepad && !useTelepad();
 
     if (isBullet() && ++countBullet == OUT_OF_THE_BARREL) visible = true;
 }

@@ -82,6 +82,7 @@ private:
     bool stuck = false;
     int countStuck = 0;
     bool onTelepad = false;
+    bool waitingOnTelepad = false;   // its telepad could not send it on as it arrived
     bool onIceNewDirection = false;  // a slide has ended against something
 
     int countBullet = 0;  // in flight, 1 more than the cells passed

@@ -75,7 +75,10 @@ void Particle::land(Tile& tile) {
     if (matter == Matter::Snow) {
         // A small sponge that has hopped onto a block holds its cell, but the block is still there to burst on.
         if (level.iceOn(cell)) return;
-        IceTile::lay(level, cell, IceTile::State::AddFillup);
+        // In play a player walks out of the block laid over it; once the level is won it stands and cheers, and the
+        // snow bursts on it and lays nothing.
+        const Player* player = tile.player();
+        if (!(level.isCompleted() && player && !player->dead)) IceTile::lay(level, cell, IceTile::State::AddFillup);
         level.effects.playSound("snowmachine_hit", 0.5);
     } else {
         level.effects.playSound("volcano_hit", 0.6);
