@@ -185,8 +185,9 @@ void BootEnemy::land() {
 }
 
 bool BootEnemy::checkWalkable(Direction direction) {
-    if (phase == Phase::Hop) return Enemy::checkWalkable(direction);
     const Tile& next = getRelativeTile(direction);
+    // On foot it keeps out from under another that comes down, as it keeps from coming down where another does.
+    if (phase == Phase::Hop) return !isLandingSiteOfAnother(next) && Enemy::checkWalkable(direction);
     return !next.tall && !next.wall;
 }
 
