@@ -19,7 +19,7 @@ bool Enemy::checkWalkable(Direction direction) {
 }
 
 void Enemy::walk(Direction direction) {
-    Player* victim = direction == Direction::None ? nullptr : getRelativeTile(direction).realPlayer();
+    Player* victim = mayStartStep(direction) ? getRelativeTile(direction).realPlayer() : nullptr;
     if (victim && stepKills(*victim)) victim->die();
     Walker::walk(direction);
 }
