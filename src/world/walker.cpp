@@ -49,23 +49,21 @@ bool Walker::checkWalkable(Direction direction) {
     return !next.wall && !next.isTaken();
 }
 
+bool Walker::mayStartStep(Direction direction) const {
+    const Cell next = cell.step(direction);
+    return direction != Direction::None && level.tileGrid.contains(next) && (!shoved || isWithinACellOf(next));
+}
+
 void Walker::walk(Direction direction) {
-    moveDirection = level.tileGrid.contains(cell.step(direction)) ? direction : Direction::None;
+    moveDirection = mayStartStep(direction) ? direction : Direction::None;
     if (!isMoving()) return;
     if (altitude == 0) releaseTile();
     setCell(cell.step(direction));
     if (altitude == 0) claimTile();
-    // On its way after a shove it may be further from the new cell than a step: it is never drawn more than a cell
-    // away from the cell that it holds, and so from where it kills.
-    if (shoved) {
-        const Point anchor = cell.anchor();
-        x = std::clamp(x, anchor.x - TILE_SIZE, anchor.x + TILE_SIZE);
-        y = std::clamp(y, anchor.y - TILE_SIZE, anchor.y + TILE_SIZE);
-    }
 }
 
 bool Walker::isOpenToShove(const Tile& tile, const Walker* shover) const {
-    if (tile.wall) return false;
+    if (tile.wall || !isWithinACellOf(tile.cell)) return false;
     // Its own claim there can only be one that it has left behind.
     if (!tile.isTaken() || tile.itemInside == shover || tile.itemInside == this) return true;
     const Player* player = tile.player();
@@ -102,6 +100,11 @@ void Walker::followShove() {
     if (!shoved) return;
     if (!carried) approachAnchor(SHOVE_SPEED);
     shoved = !isOnAnchor();
+}
+
+bool Walker::isWithinACellOf(Cell destination) const {
+    const Point anchor = destination.anchor();
+    return std::max(std::abs(x - anchor.x), std::abs(y - anchor.y)) <= TILE_SIZE;
 }
 
 void Walker::approachAnchor(double distance) {

@@ -27,11 +27,16 @@ public:
     bool isOnAnchor() const { return position() == cell.anchor(); }
 
     virtual bool checkWalkable(Direction direction);
-    // Starts a step without asking whether it may; no step leaves the grid.
+    // Starts a step without asking whether it may, but for `mayStartStep`.
     virtual void walk(Direction direction);
+    // No step leaves the grid, and none that a walker starts on its way after a shove takes it to a cell more than a
+    // cell from where it is drawn: it is never drawn further from the cell that it holds, and so from where it kills.
+    bool mayStartStep(Direction direction) const;
     // A shove, by what is coming into its cell that way: a step on or, if that cell is closed to it, back into the
     // cell of what shoves it. A cell is closed by a wall, by ice and by any other occupant but a player that its step
-    // kills or that is dead. If the way back is closed too, or it cannot be shoved now, it stays and this is false.
+    // kills or that is dead, and to a walker drawn more than a cell from it, as one is on a step that it has just
+    // begun away from the shove. If the way back is closed too, or it cannot be shoved now, it stays and this is
+    // false.
     bool walkOutOfWall(Direction direction, const Walker* shover = nullptr);
     bool canBeShoved(Direction direction, const Walker* shover = nullptr) const;
     // Carries on with the slide of a shove to its new cell, whatever it is busy with, in a frame in which its own
@@ -78,6 +83,8 @@ protected:
 private:
     std::optional<Direction> shoveWay(Direction direction, const Walker* shover) const;
     bool isOpenToShove(const Tile& tile, const Walker* shover) const;
+    // Whether it is drawn no more than a cell from that cell's anchor on either axis.
+    bool isWithinACellOf(Cell destination) const;
     // Moves towards its cell's anchor by up to `distance` on both axes at once.
     void approachAnchor(double distance);
 

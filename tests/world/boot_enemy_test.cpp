@@ -102,6 +102,31 @@ TEST(BootEnemy, TwoNeverComeDownOnOneCell) {
     }
 }
 
+// The one on foot comes round the corner as the other stomps down on their player: it waits beside the cell until the
+// other has landed there, and does not step in under it.
+TEST(BootEnemy, OnFootKeepsOutFromUnderAnotherThatStomps) {
+    Playground game{{"#bi1.####",  //
+                     "####.####",  //
+                     "####....#",  //
+                     "#######.#",  //
+                     "######b.#"},
+                    LEGEND};
+    std::vector<std::string> breaches;
+    game.checkRules([&](const std::string& breach) { breaches.push_back(breach); });
+    const auto boots = game.all<BootEnemy>();
+    int shared = 0;
+    bool landed = false;
+    for (int frame = 0; frame < 200; ++frame) {
+        game.wait(1);
+        shared += boots[0]->cell == boots[1]->cell;
+        landed = landed || (boots[0]->isStomping() && boots[0]->altitude == 0);
+    }
+    EXPECT_TRUE(landed);
+    EXPECT_TRUE(game.player().dead);
+    EXPECT_EQ(shared, 0);
+    EXPECT_EQ(breaches, std::vector<std::string>{});
+}
+
 TEST(BootEnemy, GivesUpIfItsTargetDiesBeforeItRises) {
     Playground game{{"#bi1#2#"}, LEGEND};
     ASSERT_GT(framesUntilAction(game, "Jump"), 0);

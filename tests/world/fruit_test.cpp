@@ -90,6 +90,18 @@ TEST(DragonFruit, IsOutOfReachOnFoot) {
     EXPECT_FALSE(cornered.runUntil([&] { return cornered.player().score.value() > 0; }, 200));
 }
 
+// Walled off from the players, two that face each other in the air part: neither waits for the other to give way.
+TEST(DragonFruit, TurnsFromTheCellOfAnotherInTheAir) {
+    Playground game{{"######",  //
+                     "#ff..#",  //
+                     "######",  //
+                     "#1####"},
+                    {{'f', "dragonfruit"}}};
+    awaitFruit(game);
+    const Collectible& second = *game.all<Collectible>().at(1);
+    EXPECT_TRUE(game.runUntil([&] { return second.cell.x == 4; }, 300));
+}
+
 TEST(Blueberry, SplitsUntilThereAreMoreThanEightAndLeavesTheListWhenTaken) {
     Playground::Rows field(12, std::string(14, '.'));
     field[0] = "1#" + field[0].substr(2);

@@ -264,17 +264,19 @@ double drawnAway(const Walker& walker) {
     return std::max(std::abs(walker.x - anchor.x), std::abs(walker.y - anchor.y));
 }
 
-// An enemy part-way into a cell is shoved on to the right, across its step or along it. Whatever its way of moving,
-// it ends on its new cell's anchor, and gets there without a jump; and it is never drawn more than a cell from the cell
-// it holds, though a shove along its step puts that cell two steps ahead of where it was drawn.
+// An enemy part-way into a cell is shoved to the right, across its step or along one that it has just begun. Across,
+// it goes on into the cell on the right, on a slant; along, that cell is two steps from where it is drawn, and it goes
+// back into the cell that it left. Whatever its way of moving, it ends on its new cell's anchor and gets there from
+// where it was drawn without a jump, never drawn more than a cell from the cell it holds: on its way it starts no step
+// of its own that would take it further.
 TEST(CactusEnemy, AShoveInMidStepEndsOnTheNewCellsAnchor) {
-    const std::tuple<const char*, Cell, Direction, Point> steps[]{
-        {"across", {2, 1}, Direction::Down, {0, 10}},
-        {"along", {1, 2}, Direction::Right, {5, 0}},
+    const std::tuple<const char*, Cell, Direction, Point, Cell, Direction> steps[]{
+        {"across", {2, 1}, Direction::Down, {0, 10}, {3, 2}, Direction::Right},
+        {"along", {1, 2}, Direction::Right, {5, 0}, {1, 2}, Direction::None},
     };
     for (const char* code :
          {"14", "17", "19", "cow_enemy", "sheriff_enemy", "boot_enemy", "drill_enemy", "egg_enemy"}) {
-        for (const auto& [name, from, way, partWay] : steps) {
+        for (const auto& [name, from, way, partWay, shovedTo, tooFar] : steps) {
             Playground game{{"#######", "##.##1#", "#e...##", "#######"}, {{'e', code}}};
             game.wait();
             Enemy& enemy = game.first<Enemy>();
@@ -284,10 +286,13 @@ TEST(CactusEnemy, AShoveInMidStepEndsOnTheNewCellsAnchor) {
             game.level().tileGrid.getTile(from).itemInside = &enemy;
             enemy.walk(way);
             enemy.moveTo(from.anchor() + partWay);
-
-            enemy.walkOutOfWall(Direction::Right);
-            const Point anchor = Cell{3, 2}.anchor();
             Point last = enemy.position();
+
+            ASSERT_TRUE(enemy.walkOutOfWall(Direction::Right)) << code << ' ' << name;
+            EXPECT_EQ(enemy.cell, shovedTo) << code << ' ' << name;
+            if (tooFar != Direction::None) enemy.walk(tooFar);
+            EXPECT_EQ(enemy.cell, shovedTo) << code << ' ' << name;
+            const Point anchor = shovedTo.anchor();
             double longestStride = 0;
             double furthest = drawnAway(enemy);
             ASSERT_TRUE(game.runUntil(
@@ -295,11 +300,10 @@ TEST(CactusEnemy, AShoveInMidStepEndsOnTheNewCellsAnchor) {
                     longestStride = std::max({longestStride, std::abs(enemy.x - last.x), std::abs(enemy.y - last.y)});
                     furthest = std::max(furthest, drawnAway(enemy));
                     last = enemy.position();
-                    return enemy.x >= anchor.x;
+                    return enemy.position() == anchor;
                 },
                 150))
                 << code << ' ' << name << " stopped at " << enemy.x << ", " << enemy.y;
-            EXPECT_EQ(enemy.position(), anchor) << code << ' ' << name;
             EXPECT_LE(longestStride, 13) << code << ' ' << name;
             EXPECT_LE(furthest, TILE_SIZE) << code << ' ' << name;
         }

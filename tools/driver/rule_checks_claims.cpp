@@ -52,8 +52,8 @@ bool isDisguiseIn(Level& running, Cell cell) {
 //   came down from its jump, where the sheriff leaves it as it goes on;
 // - a deputy that stood up under what holds its cell, until one of them walks off: an enemy may walk in on a player who
 //   stands on a lying deputy, and the deputy stands up when its time comes whatever stands on it;
-// - a boot that has stomped down and whatever stepped in under it: in the air it holds no cell, and it comes down
-//   where it hovered;
+// - a boot that has stomped down and whatever but another boot stepped in under it: in the air it holds no cell, and
+//   it comes down where it hovered; a boot keeps out from under another that comes down, on foot as in the air;
 // - a fly that comes down, rests or takes off without its cell, and whatever holds that cell: a player may walk in
 //   under it while it is in the air, which kills nobody, and what kills that player steps in; and it gives its cell up
 //   as it starts to take off, but rises only on the take-off's eleventh frame;
@@ -75,7 +75,9 @@ bool mayShareACell(Renderable& first, Renderable& second, Level& running,
     if (hasStoodUpUnder(one, other, running) || hasStoodUpUnder(other, one, running)) return true;
     for (Renderable* it : {&one, &other}) {
         if (isLyingDeputy(*it)) return true;
-        if (auto* boot = dynamic_cast<BootEnemy*>(it); boot && boot->isStomping()) return true;
+        Renderable& beside = it == &one ? other : one;
+        if (auto* boot = dynamic_cast<BootEnemy*>(it); boot && boot->isStomping() && !dynamic_cast<BootEnemy*>(&beside))
+            return true;
         const std::string_view shown = it->currentLabel();
         const bool resting = shown == "Fall" || shown == "Tired" || shown == "TakeOff";
         if (dynamic_cast<FlyEnemy*>(it) && resting && running.tileGrid.getTile(it->cell).itemInside != it) return true;

@@ -185,22 +185,26 @@ void BootEnemy::land() {
 }
 
 bool BootEnemy::checkWalkable(Direction direction) {
-    if (phase == Phase::Hop) return Enemy::checkWalkable(direction);
     const Tile& next = getRelativeTile(direction);
+    // On foot it keeps out from under another in the air, which may come down where it is, as it keeps from coming
+    // down where another does.
+    if (phase == Phase::Hop) return !isLandingSiteOfAnother(next, true) && Enemy::checkWalkable(direction);
     return !next.tall && !next.wall;
 }
 
 bool BootEnemy::freeAtTile(const Tile& tile) const {
     if (phase == Phase::Hop) return Enemy::freeAtTile(tile);
-    return !isLandingSiteOfAnother(tile) && (tile.ice() || Enemy::freeAtTile(tile));
+    return !isLandingSiteOfAnother(tile, false) && (tile.ice() || Enemy::freeAtTile(tile));
 }
 
-// A boot that hovers or stomps holds no cell until it has landed, but it comes down where it is.
-bool BootEnemy::isLandingSiteOfAnother(const Tile& tile) const {
+// A boot that has risen holds no cell until it has landed, and it comes down where it is when it hovers: over the cell
+// that it rose from, if its spin finds no way. In the air only one that hovers or stomps is sure to come down there.
+bool BootEnemy::isLandingSiteOfAnother(const Tile& tile, bool anyInTheAir) const {
     return std::ranges::any_of(level.activeArray, [&](const auto& object) {
         const auto* other = dynamic_cast<const BootEnemy*>(object.get());
-        return other && other != this && !other->dead && other->cell == tile.cell &&
-               (other->phase == Phase::Hover || other->phase == Phase::Stomp);
+        const bool comesDown = other && (other->phase == Phase::Hover || other->phase == Phase::Stomp ||
+                                         (anyInTheAir && other->phase != Phase::Hop));
+        return comesDown && other != this && !other->dead && other->cell == tile.cell;
     });
 }
 

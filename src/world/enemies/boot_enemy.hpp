@@ -35,7 +35,7 @@ private:
     void land();
 
     bool freeAtTile(const Tile& tile) const override;
-    bool isLandingSiteOfAnother(const Tile& tile) const;
+    bool isLandingSiteOfAnother(const Tile& tile, bool anyInTheAir) const;
     void frameControl() override;
 
     Phase phase = Phase::Hop;

@@ -19,7 +19,7 @@ bool Enemy::checkWalkable(Direction direction) {
 }
 
 void Enemy::walk(Direction direction) {
-    Player* victim = direction == Direction::None ? nullptr : getRelativeTile(direction).realPlayer();
+    Player* victim = mayStartStep(direction) ? getRelativeTile(direction).realPlayer() : nullptr;
     if (victim && stepKills(*victim)) victim->die();
     Walker::walk(direction);
 }
@@ -69,9 +69,14 @@ bool Enemy::stepOrFaceIce(std::optional<Direction> way) {
 
 void Enemy::wander() {
     moveDirection = Direction::None;
-    lastDirection = randomWalk.decide(lastDirection, level.random,
-                                      [this](Direction way) { return freeAtTile(getRelativeTile(way)); });
+    lastDirection =
+        randomWalk.decide(lastDirection, level.random, [this](Direction way) { return isOpenToWander(way); });
     if (checkWalkable(lastDirection)) walk(lastDirection);
+}
+
+bool Enemy::isOpenToWander(Direction way) {
+    // The free test goes first: a breaker that merely asks its step about a telepad puts off its chase.
+    return freeAtTile(getRelativeTile(way)) && checkWalkable(way);
 }
 
 bool Enemy::freeAtTile(const Tile& tile) const {

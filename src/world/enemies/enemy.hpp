@@ -36,7 +36,10 @@ protected:
     bool stepOrFaceIce(std::optional<Direction> way);
     // One decision of the random walk, and the step if it can be taken.
     void wander();
-    // Whether the random walk counts a cell as open.
+    // Whether the random walk counts a way as open: only one that its own step takes, and of those none onto a cell
+    // that the kind's free test shuns, such as one with a fruit in view.
+    bool isOpenToWander(Direction way);
+    // What the random walk shuns over and above what its step refuses.
     virtual bool freeAtTile(const Tile& tile) const;
 
     // A power pad hurries one step only.

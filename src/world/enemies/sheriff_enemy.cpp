@@ -114,7 +114,7 @@ bool SheriffEnemy::checkWalkable(Direction direction) {
 
 void SheriffEnemy::walk(Direction direction) {
     // Even a wandering step smashes the block that it enters, which would otherwise stay in view and stop nothing.
-    getRelativeTile(direction).smashIce();
+    if (mayStartStep(direction)) getRelativeTile(direction).smashIce();
     Enemy::walk(direction);
 }
 

@@ -114,7 +114,7 @@ bool SpongeEnemy::checkWalkable(Direction direction) {
 }
 
 void SpongeEnemy::walk(Direction direction) {
-    if (const Tile& next = getRelativeTile(direction); canClimb(next)) {
+    if (const Tile& next = getRelativeTile(direction); canClimb(next) && mayStartStep(direction)) {
         tileToAbsorb = weak(*next.ice());
         become(Form::Climbing);
     }

@@ -35,7 +35,7 @@ void IceDrillingCollectible::nextStep() {
     else wander();
 }
 
-bool IceDrillingCollectible::canEnter(const Tile& target) {
+bool IceDrillingCollectible::mayEnter(const Tile& target) const {
     return target.isEmptyOrIce() && !target.hasVisibleFruit();
 }
 

@@ -19,7 +19,7 @@ private:
 
     void enter(State next);
     void nextStep();
-    bool canEnter(const Tile& target) override;
+    bool mayEnter(const Tile& target) const override;
     void setFrame() override;
 
     State state = State::Running;

@@ -21,11 +21,14 @@ bool IceMeltingCollectible::freeAtTile(const Tile& tile) const {
     return tile.isEmptyOrIce() && !tile.collectibleInside;
 }
 
+bool IceMeltingCollectible::mayEnter(const Tile& target) const {
+    return target.isEmptyOrIce() && !target.hasVisibleFruit();
+}
+
 // Merely trying a cell melts its ice, and hurries a slow melt. A chilli held back by a fruit in the block tries it at
 // every rest: a block that melts quickly already melts on by itself, and one melt is heard once.
 bool IceMeltingCollectible::canEnter(const Tile& target) {
-    if (!target.isEmptyOrIce()) return false;
-    if (IceTile* block = target.ice()) {
+    if (IceTile* block = target.isEmptyOrIce() ? target.ice() : nullptr) {
         aboveOtherObjectOnTile = true;
         moveSpeed = MELTING_SPEED;
         if (!block->showsBreak() && block->state() != IceTile::State::QuickMelt) {
@@ -34,7 +37,7 @@ bool IceMeltingCollectible::canEnter(const Tile& target) {
             block->quickMeltBlock();
         }
     }
-    return !target.hasVisibleFruit();
+    return mayEnter(target);
 }
 
 void IceMeltingCollectible::setFrame() {

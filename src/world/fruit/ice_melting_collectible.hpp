@@ -17,6 +17,7 @@ private:
     static constexpr double MELTING_SPEED = 1.2;
 
     bool freeAtTile(const Tile& tile) const override;
+    bool mayEnter(const Tile& target) const override;
     bool canEnter(const Tile& target) override;
     void stepped() override { nextStep(); }
     void nextStep();

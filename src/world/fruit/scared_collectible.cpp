@@ -19,8 +19,8 @@ void ScaredCollectible::nextStep() {
     else wander();
 }
 
-bool ScaredCollectible::canEnter(const Tile& target) {
-    if (altitude == 0) return WalkingCollectible::canEnter(target);
+bool ScaredCollectible::mayEnter(const Tile& target) const {
+    if (altitude == 0) return WalkingCollectible::mayEnter(target);
     const auto uncollected = [](const Collectible& other) { return !other.collected; };
     return !(target.wall && target.tall) && !level.roamers.find<Collectible>(target.cell, uncollected);
 }

@@ -15,7 +15,7 @@ public:
     void update() override;
 
 private:
-    bool canEnter(const Tile& target) override;
+    bool mayEnter(const Tile& target) const override;
     void stepped() override { nextStep(); }
     void nextStep();
 };

@@ -37,8 +37,10 @@ void WalkingCollectible::moveClaimTo(Cell destination) {
 }
 
 void WalkingCollectible::wander() {
-    lastDirection = randomWalk.decide(lastDirection, level.random,
-                                      [this](Direction way) { return freeAtTile(getRelativeTile(way)); });
+    lastDirection = randomWalk.decide(lastDirection, level.random, [this](Direction way) {
+        const Tile& tile = getRelativeTile(way);
+        return freeAtTile(tile) && mayEnter(tile);
+    });
     if (canWalk(lastDirection)) walk(lastDirection);
 }
 

@@ -23,13 +23,17 @@ protected:
     void catchCheck() override;
     virtual bool escapes(const Player&) const { return false; }
 
-    virtual bool canEnter(const Tile& tile) { return tile.isEmpty() && !tile.hasVisibleFruit(); }
+    // Whether its step may enter the cell. Trying the cell for a step asks the same, and a kind may act on the cell
+    // as it tries it.
+    virtual bool mayEnter(const Tile& tile) const { return tile.isEmpty() && !tile.hasVisibleFruit(); }
+    virtual bool canEnter(const Tile& tile) { return mayEnter(tile); }
     bool canWalk(Direction direction, int distance = 1) { return canEnter(getRelativeTile(direction, distance)); }
     void walk(Direction direction, int distance = 1);
     void moveClaimTo(Cell destination);
     virtual void stepped() {}
 
-    // One decision of the random walk, and the step if it can be taken.
+    // One decision of the random walk, and the step if it can be taken. It counts as open only a way that its step
+    // may take, and of those none onto a cell that its free test shuns.
     void wander();
     virtual bool freeAtTile(const Tile& tile) const { return tile.isEmpty() && !tile.collectibleInside; }
     // The walkable way, without fruit, that leads furthest from the players, if any leads further than here.
