@@ -410,10 +410,10 @@ down Left
 wait 24
 up Left
 down Up
-wait 16
+wait 12
 up Up
 down Down
-wait 8
+wait 12
 down Space
 wait 4
 up Down

@@ -341,13 +341,12 @@ down Down
 wait 8
 up Down
 down Left
-wait 4
 up S
 down W
 wait 4
 up W
 down S
-wait 4
+wait 8
 up Left
 down Down
 up S
