@@ -87,9 +87,9 @@ std::vector<std::string> RuleChecker::checkEach() {
     // and a breach is found in the frame in which it happens rather than again in each frame after it.
     std::vector<std::string> found;
     using Check = std::optional<std::string> (RuleChecker::*)(Level&);
-    for (const Check each :
-         {&RuleChecker::checkClaims, &RuleChecker::checkWalkers, &RuleChecker::checkIce,
-          &RuleChecker::checkDrawnOnTheirCells, &RuleChecker::checkCrowding, &RuleChecker::checkPlayersCells, &RuleChecker::checkWorms}) {
+    for (const Check each : {&RuleChecker::checkClaims, &RuleChecker::checkWalkers, &RuleChecker::checkIce,
+                             &RuleChecker::checkDrawnOnTheirCells, &RuleChecker::checkCrowding,
+                             &RuleChecker::checkPlayersCells, &RuleChecker::checkWorms}) {
         if (auto breach = (this->*each)(*running)) found.push_back(std::move(*breach));
     }
     if (auto breach = checkEffects()) found.push_back(std::move(*breach));
