@@ -24,6 +24,7 @@ printf 'seed =\n' >empty.ini
 printf 'seed = 4\x1b[2J\x01\x02\n\x7fELF\x00\x00' >binary.ini
 echo '<level w="2" h="2"><t>0</t></level>' >short.xml
 echo '<level w="2" h="2"><t>0:4</t><i>2,0,0|apple,1,1|1,5,5</i></level>' >nobody.xml
+echo '<level w="3" h="1"><t>0:3</t><i>1,0,0|1,1,0|1,1,0</i></level>' >crowd.xml
 echo 'not a folder' >file
 mkdir folder
 
@@ -48,6 +49,7 @@ game=(
     "nobody.xml is not a level: it has no start for player 1 | --level-xml nobody.xml"
     "cannot read folder: it is a folder | --level-xml folder"
     "cannot read missing.xml: there is no such file | --level-xml missing.xml"
+    "crowd.xml is not a level: it has more than one start for player 1 | --level-xml crowd.xml"
 )
 for case in "${game[@]}"; do
     eval "refuses '${case%% | *}' gelatrix --save-dir saves ${case#* | }"
@@ -73,6 +75,7 @@ tool=(
     "--frames: 0 is not a whole number of 1 or more | sheet Grump --frames 0 -o sheet.png"
     "--port: 65536 is not a whole number from 0 to 65535 | serve --port 65536"
     "cannot use /proc/none/scores.db: unable to open database file | serve --port 0 --db /proc/none/scores.db"
+    "crowd.xml is not a level: it has more than one start for player 1 | map crowd.xml -o map.png"
 )
 for case in "${tool[@]}"; do
     eval "refuses '${case%% | *}' gelatrix-tool ${case#* | }"
