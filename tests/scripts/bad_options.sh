@@ -26,7 +26,8 @@ echo '<level w="2" h="2"><t>0</t></level>' >short.xml
 echo '<level w="2" h="2"><t>0:4</t><i>2,0,0|apple,1,1|1,5,5</i></level>' >nobody.xml
 echo '<level w="3" h="1"><t>0:3</t><i>1,0,0|1,1,0|1,1,0</i></level>' >crowd.xml
 echo 'not a folder' >file
-mkdir folder
+mkdir folder fifo-saves
+mkfifo fifo.xml fifo-saves/so_gelatrix3.json
 
 # COMPLAINT | OPTIONS, after --save-dir saves
 game=(
@@ -49,6 +50,8 @@ game=(
     "nobody.xml is not a level: it has no start for player 1 | --level-xml nobody.xml"
     "cannot read folder: it is a folder | --level-xml folder"
     "cannot read missing.xml: there is no such file | --level-xml missing.xml"
+    "cannot read fifo.xml: it is not a regular file | --level-xml fifo.xml"
+    "cannot read /dev/zero: it is not a regular file | --level-xml /dev/zero"
     "crowd.xml is not a level: it has more than one start for player 1 | --level-xml crowd.xml"
 )
 for case in "${game[@]}"; do
@@ -76,12 +79,17 @@ tool=(
     "--port: 65536 is not a whole number from 0 to 65535 | serve --port 65536"
     "cannot use /proc/none/scores.db: unable to open database file | serve --port 0 --db /proc/none/scores.db"
     "crowd.xml is not a level: it has more than one start for player 1 | map crowd.xml -o map.png"
+    "cannot read fifo.xml: it is not a regular file | map fifo.xml -o map.png"
 )
 for case in "${tool[@]}"; do
     eval "refuses '${case%% | *}' gelatrix-tool ${case#* | }"
 done
 [[ ! -e map.png && ! -e sheet.png ]]
 (( failures == 0 ))
+
+# A save that is no regular file is refused in one line, and the game plays on without it.
+said=$(timeout 20 gelatrix-tool drive --save-dir fifo-saves - 2>&1 <<<'wait 1')
+[[ $said == "gelatrix: cannot read fifo-saves/so_gelatrix3.json: it is not a regular file" ]]
 
 gelatrix --version | grep -q '^Gelatrix 3'
 # Each placeholder stands alone, and a default is told apart from it.
