@@ -2,8 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -34,13 +39,40 @@ public:
     }
 };
 
+// The value of a switch, "true" or "false", from any of the words for them; or a complaint.
+std::string switchValue(std::string& text) {
+    const std::string word = lowerCased(text);
+    if (word == "true" || word == "yes" || word == "on" || word == "1") {
+        text = "true";
+    } else if (word == "false" || word == "no" || word == "off" || word == "0") {
+        text = "false";
+    } else {
+        return text.empty() ? "needs true or false" : text + " is not true or false";
+    }
+    return "";
+}
+
+// Each check that the command line makes of an option's value, in the order in which it makes them.
+std::vector<const CLI::Validator*> checksOf(CLI::Option& option) {
+    std::vector<const CLI::Validator*> checks;
+    for (int index = 0;; ++index) {
+        try {
+            checks.push_back(option.get_validator(index));
+        } catch (const CLI::OptionNotFound&) {
+            return checks;
+        }
+    }
+}
+
 // A settings file: a line `option = value` for any option of the command line, blank lines, and comments that start
-// with # or ;. A value may stand in quotes. Its complaints are made to follow the file's name.
+// with # or ;. A value may stand in quotes. Every line is checked as the command line would check it, and where an
+// option is given on more than one line, the last is the one that counts. Its complaints are made to follow the
+// file's name.
 class SettingsFile final : public CLI::Config {
 public:
     static constexpr std::size_t LONGEST = 1 << 20;
 
-    explicit SettingsFile(const CLI::App& commandLine) : commandLine(commandLine) {}
+    explicit SettingsFile(CLI::App& commandLine) : commandLine(commandLine) {}
 
     std::string to_config(const CLI::App* app, bool defaults, bool descriptions, std::string prefix) const override {
         return CLI::ConfigINI().to_config(app, defaults, descriptions, std::move(prefix));
@@ -53,13 +85,22 @@ public:
         if (text.size() > LONGEST) throw CLI::ConfigError(fmt::format(" is longer than {} bytes", LONGEST));
         if (!isText(text)) throw CLI::ConfigError(" is not a settings file: it is not text");
 
-        std::vector<CLI::ConfigItem> items;
+        std::vector<std::pair<const CLI::Option*, CLI::ConfigItem>> given;
+        std::map<const CLI::Option*, std::size_t> lastOf;
         std::string_view rest = text;
         if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);  // the mark that some editors put first
         for (int line = 1; !rest.empty(); ++line) {
             const std::string_view entry = trimmed(takeUpTo('\n', rest));
             if (entry.empty() || entry.front() == '#' || entry.front() == ';') continue;
-            items.push_back(item(entry, line));
+            auto [option, item] = this->item(entry, line);
+            if (option->count() == 0) lines[option->get_name()] = line;
+            lastOf[option] = given.size();
+            given.emplace_back(option, std::move(item));
+        }
+
+        std::vector<CLI::ConfigItem> items;
+        for (std::size_t at = 0; at < given.size(); ++at) {
+            if (lastOf[given[at].first] == at) items.push_back(std::move(given[at].second));
         }
         return items;
     }
@@ -72,41 +113,49 @@ private:
         return std::ranges::none_of(text, [](unsigned char c) { return (c < ' ' && !std::isspace(c)) || c == 0x7F; });
     }
 
-    CLI::ConfigItem item(std::string_view entry, int line) const {
+    std::pair<CLI::Option*, CLI::ConfigItem> item(std::string_view entry, int line) const {
         const auto equals = entry.find('=');
         const std::string name(trimmed(entry.substr(0, equals)));
-        if (equals == std::string_view::npos || name.empty() ||
-            name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-_") != std::string::npos)
+        constexpr std::string_view NAME = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_";
+        if (equals == std::string_view::npos || name.empty() || name.find_first_not_of(NAME) != std::string::npos)
             throw CLI::ConfigError(fmt::format(", line {} is not `option = value`", line));
         std::string value(trimmed(entry.substr(equals + 1)));
         if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
             value = value.substr(1, value.size() - 2);
 
-        const CLI::Option* option = find(name);
+        CLI::Option* option = find(name);
         if (!option) throw CLI::ConfigError(fmt::format(", line {}: there is no option --{}", line, name));
         if (!option->get_configurable())
             throw CLI::ConfigError(fmt::format(", line {}: {} cannot be given here", line, option->get_name()));
-        if (option->get_expected_min() == 0) value = flagValue(value, *option, line);
-        if (option->count() == 0) lines[option->get_name()] = line;
-        return {{}, name, {value}};
+        if (const std::string complaint = check(*option, value); !complaint.empty())
+            throw CLI::ConfigError(fmt::format(", line {}: {}: {}", line, option->get_name(), complaint));
+        return {option, {{}, name, {value}}};
     }
 
-    const CLI::Option* find(const std::string& name) const {
-        if (const CLI::Option* option = commandLine.get_option_no_throw("--" + name)) return option;
+    CLI::Option* find(const std::string& name) const {
+        if (CLI::Option* option = commandLine.get_option_no_throw("--" + name)) return option;
         if (name.size() == 1) {
-            if (const CLI::Option* option = commandLine.get_option_no_throw("-" + name)) return option;
+            if (CLI::Option* option = commandLine.get_option_no_throw("-" + name)) return option;
         }
         return commandLine.get_option_no_throw(name);
     }
 
-    static std::string flagValue(std::string_view value, const CLI::Option& option, int line) {
-        const std::string word = lowerCased(value);
-        if (word == "true" || word == "yes" || word == "on" || word == "1") return "true";
-        if (word == "false" || word == "no" || word == "off" || word == "0") return "false";
-        throw CLI::ConfigError(fmt::format(", line {}: {} is true or false, not {}", line, option.get_name(), value));
+    // What the command line would say of the value, which a switch gets as "true" or "false".
+    static std::string check(CLI::Option& option, std::string& value) {
+        if (option.get_expected_min() == 0) return switchValue(value);
+        std::string checked = value;
+        for (const CLI::Validator* validator : checksOf(option)) {
+            if (!validator->get_active() || validator->get_application_index() > 0) continue;
+            try {
+                if (std::string complaint = (*validator)(checked); !complaint.empty()) return complaint;
+            } catch (const CLI::ValidationError& error) {
+                return error.what();
+            }
+        }
+        return "";
     }
 
-    const CLI::App& commandLine;
+    CLI::App& commandLine;
 };
 
 // A whole number in decimal that the type holds. Left to itself, the command line would wrap -1 round to the largest
@@ -126,8 +175,35 @@ CLI::Validator wholeNumber() {
         "");
 }
 
+// A finite number that a double holds.
 std::string aNumber(const std::string& text) {
-    return numberIn<double>(text) ? "" : text + " is not a number";
+    if (text.empty()) return "needs a number";
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (end != text.data() + text.size() || (error != std::errc{} && error != std::errc::result_out_of_range))
+        return text + " is not a number";
+    if (error == std::errc::result_out_of_range) return text + " is too large or too small to hold";
+    return std::isfinite(number) ? "" : text + " is not a finite number";
+}
+
+// The path with a leading ~ read as the home folder, as a shell would.
+std::string inHome(std::string& path) {
+    if (path != "~" && !path.starts_with("~/")) return "";
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        const passwd* user = getpwuid(getuid());
+        home = user ? user->pw_dir : nullptr;
+    }
+    if (home && *home) path = home + path.substr(1);
+    return "";
+}
+const CLI::Validator homeFolder(inHome, "");
+
+// A settings file that can be read: what is not a regular file would keep the game waiting or feed it without end.
+std::string aSettingsFile(const std::string& file) {
+    if (const std::string reason = whyUnreadable(file); !reason.empty())
+        throw CLI::FileError(fmt::format("cannot read {}: {}", file, reason));
+    return "";
 }
 
 // A folder, or a path where one can be made.
@@ -197,7 +273,8 @@ void addServiceOptions(CLI::App& commandLine, Settings& settings) {
     commandLine.final_callback([&scrambler] {
         if (!scrambler.isSound())
             throw CLI::ValidationError(
-                "the scrambler needs three orderings of the same 41 symbols, and a finite adjustment");
+                "--score-source, --score-target and --score-key must order the same 41 symbols, a-z, 0-9, _ and 4 "
+                "marks");
     });
 }
 
@@ -206,24 +283,39 @@ void addSeedOption(CLI::App& commandLine, std::uint64_t& seed) {
 }
 
 void addGameOptions(CLI::App& commandLine, Settings& settings) {
-    commandLine.set_config("--config", "", "A settings file, with a line `option = value` for any option here")
+    commandLine
+        .set_config("--config", "",
+                    "A settings file, with a line `option = value` for any option here; the last line for an option "
+                    "counts, # or ; starts a comment, and a value may stand in quotes")
+        ->transform(homeFolder)
+        ->check(aSettingsFile)
         ->type_name("FILE");
     commandLine.config_formatter(std::make_shared<SettingsFile>(commandLine));
     commandLine.allow_config_extras(CLI::config_extras_mode::error);
     commandLine.set_version_flag("--version", "Gelatrix " GELATRIX_VERSION);
 
-    commandLine.add_option("--save-dir", settings.saveFolder, "Where progress and settings are saved")
+    commandLine
+        .add_option("--save-dir", settings.saveFolder,
+                    "Where progress, the sound switches and the high scores are kept")
         ->check(aFolder)
+        ->transform(homeFolder)
+        ->default_str("$XDG_DATA_HOME/gelatrix, or ~/.local/share/gelatrix without it")
         ->type_name("DIR");
     addSeed(commandLine, settings.seed);
     commandLine.add_option("--level-xml", settings.levelXml, "A level file to play in place of every built-in level")
+        ->transform(homeFolder)
         ->type_name("FILE");
     addAddress(commandLine, "--server", settings.server,
                "The high-score and account server; without one, a local table");
     addAddress(commandLine, "--maker-url", settings.makerUrl, "The page that the maker's logo opens");
     addAddress(commandLine, "--portal-url", settings.portalUrl, "The page that the portal's logo opens");
-    commandLine.add_option("--platform", settings.platform, "The system to behave as")
-        ->check(CLI::IsMember({"desktop", "android", "ios"}));
+    commandLine.add_option("--platform", settings.platform, "The system to behave as: desktop, android or ios")
+        ->check([](const std::string& name) {
+            return name == "desktop" || name == "android" || name == "ios" ? ""
+                                                                           : name + " is not desktop, android or ios";
+        })
+        ->capture_default_str()
+        ->type_name("NAME");
     commandLine.add_flag("--phone-mode", settings.phoneMode, "Host the game for phone controllers");
     addPhoneOptions(commandLine, settings.phone);
     commandLine.add_flag("--verbose", settings.verbose, "Print trace lines");
@@ -233,30 +325,53 @@ void addGameOptions(CLI::App& commandLine, Settings& settings) {
 
 std::optional<int> parse(CLI::App& commandLine, int argc, const char* const* argv) {
     commandLine.formatter(std::make_shared<HelpFormat>());
+    // A switch takes the same words on the command line as in a settings file.
+    for (CLI::Option* option : commandLine.get_options()) {
+        if (option->get_expected_min() == 0 && option != commandLine.get_help_ptr() &&
+            option != commandLine.get_version_ptr())
+            option->transform(CLI::Validator(switchValue, ""));
+    }
     const auto settingsFile = [&] {
         const CLI::Option* option = commandLine.get_config_ptr();
         return option && option->count() > 0 ? option->results().back() : "";
     };
+    std::string complaint;
     try {
         commandLine.parse(argc, argv);
         return {};
     } catch (const CLI::Success& request) {
         return commandLine.exit(request);
-    } catch (const CLI::FileError&) {
-        // Only the settings file is read while the command line is.
-        warn(fmt::format("cannot read {}: {}", settingsFile(), whyUnreadable(settingsFile())));
+    } catch (const CLI::FileError& error) {
+        // Only the settings file is read while the command line is, and its check says why it cannot be.
+        warn(error.what());
+        return 2;
     } catch (const CLI::ConfigError& error) {
-        warn(settingsFile() + error.what());
+        complaint = settingsFile() + error.what();
+    } catch (const CLI::ExtrasError&) {
+        const std::vector<std::string> words = commandLine.remaining();
+        const std::string word = words.empty() ? "" : words.front();
+        complaint =
+            word.starts_with('-') ? "there is no option " + word.substr(0, word.find('=')) : word + " is not expected";
+    } catch (const CLI::ArgumentMismatch& error) {
+        complaint = error.what();
+        for (const CLI::Option* option : commandLine.get_options()) {
+            if (!complaint.starts_with(option->get_name() + ":")) continue;
+            const int most = option->get_items_expected_max();
+            complaint = option->count() <= static_cast<std::size_t>(most) ? option->get_name() + " needs a value"
+                        : most == 1 ? option->get_name() + " is given more than once"
+                                    : fmt::format("{} takes at most {} values", option->get_name(), most);
+            break;
+        }
     } catch (const CLI::ParseError& error) {
         // Where the settings file gave the value that is wrong, the complaint says where.
-        std::string complaint = error.what();
+        complaint = error.what();
         const auto file = std::dynamic_pointer_cast<SettingsFile>(commandLine.get_config_formatter());
         for (const auto& [option, line] : file ? file->lines : std::map<std::string, int>{}) {
             if (complaint.starts_with(option + ":"))
                 complaint = fmt::format("{}, line {}: {}", settingsFile(), line, complaint);
         }
-        warn(complaint);
     }
+    warn(fmt::format("{} (see {} --help)", complaint, commandLine.get_name()));
     return 2;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,22 +24,36 @@ std::string reasonOf(int error) {
     throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), reason));
 }
 
+// A descriptor for reading a regular file, or -1 and the reason. Opening a pipe or a device waits on nothing, since it
+// is closed again as soon as it is seen for what it is.
+int openRegularFile(const std::filesystem::path& file, std::string& reason) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        reason = reasonOf(errno);
+        return -1;
+    }
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        reason = S_ISDIR(status.st_mode) ? reasonOf(EISDIR) : "it is not a regular file";
+        close(descriptor);
+        return -1;
+    }
+    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    return descriptor;
+}
+
 }  // namespace
 
 std::string whyUnreadable(const std::filesystem::path& file) {
-    std::error_code error;
-    if (std::filesystem::is_directory(file, error)) return reasonOf(EISDIR);
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return reasonOf(errno);
-    close(descriptor);
-    return "it cannot be read";
+    std::string reason;
+    if (const int descriptor = openRegularFile(file, reason); descriptor >= 0) close(descriptor);
+    return reason;
 }
 
 std::string readNamedFile(const std::filesystem::path& file, std::size_t longest) {
-    std::error_code error;
-    if (std::filesystem::is_directory(file, error)) cannotRead(file, reasonOf(EISDIR));
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) cannotRead(file, reasonOf(errno));
+    std::string reason;
+    const int descriptor = openRegularFile(file, reason);
+    if (descriptor < 0) cannotRead(file, reason);
 
     std::string contents;
     char buffer[1 << 16];
@@ -46,9 +61,9 @@ std::string readNamedFile(const std::filesystem::path& file, std::size_t longest
         const ssize_t got = read(descriptor, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
-            const int reason = errno;
+            const int error = errno;
             close(descriptor);
-            cannotRead(file, reasonOf(reason));
+            cannotRead(file, reasonOf(error));
         }
         if (got == 0) break;
         contents.append(buffer, static_cast<std::size_t>(got));

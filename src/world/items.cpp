@@ -61,10 +61,10 @@ Maker flag(bool Tile::*member, bool value) {
 
 const std::map<std::string_view, Maker>& makers() {
     static const std::map<std::string_view, Maker> MAKERS{
-        {"1", player(1)},
-        {"2", player(2)},
-        {"player3", player(3)},
-        {"player4", player(4)},
+        {PLAYER_STARTS[0], player(1)},
+        {PLAYER_STARTS[1], player(2)},
+        {PLAYER_STARTS[2], player(3)},
+        {PLAYER_STARTS[3], player(4)},
 
         // Fruit.
         {"apple", active<Collectible>("CollectibleApple")},

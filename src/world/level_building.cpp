@@ -87,7 +87,8 @@ void Level::build(const LevelDocument& document) {
 }
 
 void Level::addPlayer(Cell cell, int number) {
-    // A marker may be repeated, but nearly everything in a level looks at every player.
+    // A level file has one start for each player, but a document made otherwise may repeat a marker, and nearly
+    // everything in a level looks at every player.
     constexpr std::size_t MOST_PLAYERS = 16;
     const auto& joined = Controller::instance().playerInfoList;
     if (number > std::ssize(joined) || players.size() == MOST_PLAYERS) return;

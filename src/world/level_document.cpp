@@ -9,6 +9,7 @@
 #include "platform/embedded.hpp"
 #include "platform/named_file.hpp"
 #include "util/text.hpp"
+#include "world/items.hpp"
 
 namespace gelatrix {
 namespace {
@@ -107,9 +108,7 @@ public:
 
         readItems(root.child_value("i"));
         readItems(root.child_value("b"));
-        // Player 1 is the one player who has always joined.
-        if (std::ranges::none_of(level.items, [](const LevelDocument::Item& item) { return item.code == "1"; }))
-            throw std::runtime_error("it has no start for player 1");
+        checkStarts();
         for (const pugi::xml_node path : root.children("path")) readPath(path);
         for (const pugi::xml_node pair : root.children("conn")) {
             const auto first = cell(pair, "sx", "sy");
@@ -121,6 +120,15 @@ public:
     LevelDocument level;
 
 private:
+    // Player 1 is the one player who has always joined, and no player can start in two places.
+    void checkStarts() const {
+        for (int player = 1; player <= std::ssize(PLAYER_STARTS); ++player) {
+            const auto starts = std::ranges::count(level.items, PLAYER_STARTS[player - 1], &LevelDocument::Item::code);
+            if (player == 1 && starts == 0) throw std::runtime_error("it has no start for player 1");
+            if (starts > 1) throw std::runtime_error(fmt::format("it has more than one start for player {}", player));
+        }
+    }
+
     static int side(pugi::xml_node root, const char* name) {
         const int cells = wholeNumber(root.attribute(name).value()).value_or(0);
         if (cells < 1 || cells > LevelDocument::MAX_SIDE) {

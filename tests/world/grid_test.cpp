@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "support/playground.hpp"
@@ -98,6 +99,21 @@ TEST(LevelDocument, RefusesWhatCannotBeALevel) {
                             "<level w='2' h='2'><t>0:4</t><i>2,0,0|1,2,0|player3,1,1</i></level>"}) {
         EXPECT_THROW(LevelDocument::parse(xml), std::runtime_error) << xml;
     }
+}
+
+// Only a start on the grid counts, so the one that is dropped for lying off it is no second start.
+TEST(LevelDocument, RefusesASecondStartForAPlayerInEitherList) {
+    const auto parse = [](const std::string& items) {
+        return LevelDocument::parse("<level w='2' h='2'><t>0:4</t>" + items + "</level>");
+    };
+    for (const auto& [items, player] : {std::pair{"<i>1,0,0|1,1,0</i>", 1},
+                                        {"<i>1,0,0|2,0,1</i><b>2,1,1</b>", 2},
+                                        {"<i>player4,0,0|1,1,0|player4,0,0</i>", 4}}) {
+        EXPECT_THAT([&] { parse(items); }, testing::ThrowsMessage<std::runtime_error>(testing::StrEq(
+                                               fmt::format("it has more than one start for player {}", player))))
+            << items;
+    }
+    EXPECT_EQ(parse("<i>1,5,0|1,1,0|2,0,0|player3,0,1|player4,1,1</i>").items.size(), 4U);
 }
 
 }  // namespace

@@ -8,10 +8,11 @@
 #include <cerrno>
 #include <charconv>
 #include <csignal>
-#include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/log.hpp"
+#include "platform/named_file.hpp"
 #include "platform/set_aside.hpp"
 
 namespace gelatrix {
@@ -77,6 +78,14 @@ bool replaceFile(const fs::path& file, std::string_view contents) {
     return true;
 }
 
+// What a save holds, if there is one. Throws if something stands in its place that is no regular file, such as a pipe,
+// which would keep the game waiting.
+std::optional<std::string> contentsOf(const fs::path& file) {
+    std::error_code error;
+    if (!fs::exists(file, error)) return {};
+    return readNamedFile(file, std::numeric_limits<std::size_t>::max());
+}
+
 // A save is written beside its file as NAME.json.PID.tmp, and renamed over it once it is whole.
 std::optional<pid_t> writerOf(const fs::path& file) {
     const std::string name = file.filename().string();
@@ -109,9 +118,16 @@ Store Stores::open(std::string name, const Shape& shape) {
     if (const auto kept = unsaved.find(name); kept != unsaved.end()) return {*this, std::move(name), kept->second};
 
     Store::Values values;
-    std::error_code error;
-    if (std::ifstream file(fileOf(name)); file && fs::is_regular_file(fileOf(name), error)) {
-        const Json json = Json::parse(file, nullptr, false);
+    std::optional<std::string> text;
+    try {
+        text = contentsOf(fileOf(name));
+    } catch (const std::runtime_error& refusal) {
+        // Said once: from here on the store is kept as one that cannot be saved is, until it can.
+        warn(refusal.what());
+        unsaved[name] = {};
+    }
+    if (text) {
+        const Json json = Json::parse(*text, nullptr, false);
         if (json.is_object() && fits(json, shape)) {
             for (const auto& [key, entry] : json.items()) {
                 if (auto value = fromJson(entry)) values.emplace(key, std::move(*value));

@@ -41,9 +41,10 @@ private:
     Values values;
 };
 
-// The folder of stores. A damaged file is set aside and reads as empty. If the folder cannot be written,
-// that is said once, and what is flushed lasts until the program ends. What a game that died while saving left
-// half-written is removed when the folder is next opened.
+// The folder of stores. A damaged file is set aside and reads as empty; one that cannot be read, or is no regular
+// file, is said once and reads as empty. If the folder cannot be written, that is said once, and what is flushed
+// lasts until the program ends. What a game that died while saving left half-written is removed when the folder is
+// next opened.
 class Stores {
 public:
     // Keys that a store's file may only hold with a value of a type, each given with a value of that type. A file
