@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include "platform/log.hpp"
 #include "platform/set_aside.hpp"
 
 namespace gelatrix {
@@ -42,19 +43,30 @@ void ServerDatabase::fail(int result) const {
 
 void ServerDatabase::open() {
     if (connection) return;
+    // A pipe or a device in its place would keep each operation waiting or failing, and a folder holds no table: it
+    // is refused once, and the table is kept in memory until the game ends, as the other saves are when they cannot
+    // be written.
+    std::error_code unknown;
+    const auto status = std::filesystem::status(file, unknown);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        warn(fmt::format("cannot use {}: it is not a regular file, so the scores are kept only until the game ends",
+                         file.string()));
+        connect(":memory:");
+        return;
+    }
     try {
-        connect();
+        connect(file.c_str());
     } catch (const Damaged&) {
         if (!setAside(file)) throw;
-        connect();
+        connect(file.c_str());
     }
 }
 
-void ServerDatabase::connect() {
+void ServerDatabase::connect(const char* name) {
     std::error_code unmade;  // and then the file cannot be opened, which says why
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), unmade);
     sqlite3* handle = nullptr;
-    const int result = sqlite3_open(file.c_str(), &handle);
+    const int result = sqlite3_open(name, &handle);
     Connection opened(handle, sqlite3_close);
     expect(SQLITE_OK, result);
     expect(SQLITE_OK, sqlite3_busy_timeout(handle, LONGEST_WAIT_MS));

@@ -12,7 +12,8 @@ namespace gelatrix {
 
 // The stand-in server's SQLite file, which is opened, or made, by the first operation. Whatever fails throws, with
 // the file and the reason, and whatever is written is on the disk when the operation returns. An operation waits a
-// while for another program that holds the file. A damaged file is set aside, and the table starts afresh.
+// while for another program that holds the file. A damaged file is set aside, and the table starts afresh; in place of
+// what is not a regular file, the table is kept in memory.
 class ServerDatabase {
 public:
     struct Entry {
@@ -39,7 +40,8 @@ private:
 
     void expect(int wanted, int result) const;
     [[noreturn]] void fail(int result) const;
-    void connect();
+    // Opens the file, or the in-memory table that stands in for one that is not a regular file.
+    void connect(const char* name);
     std::vector<Row> run(const char* sql, std::initializer_list<Parameter> parameters);
 
     std::filesystem::path file;

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "accounts/ticker.hpp"
@@ -73,6 +75,28 @@ TEST_F(StandIn, FailsWhileItsFileIsUnusableAndThenRecovers) {
         fmt::format("gelatrix: cannot use {}: unable to open database file\n", (inTheWay / "scores.db").string()));
     std::filesystem::remove(inTheWay);
     EXPECT_EQ(blocked.answer("", ScoreService::SUBMIT_URL, submission("5_gelatrix3_bo")).status, 200);
+}
+
+TEST_F(StandIn, RefusesWhatIsNotARegularFileOnceAndKeepsTheTableInMemory) {
+    const std::string retrieve = "min_rank=1&game_name=gelatrix3&time_based=0";
+    for (const bool pipe : {true, false}) {
+        std::filesystem::remove_all(file);
+        if (pipe) {
+            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        } else {
+            std::filesystem::create_directory(file);
+        }
+        StandInServer odd{file, {}, "token", art};
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(odd.answer("", ScoreService::SUBMIT_URL, submission("5_gelatrix3_bo")).status, 200) << pipe;
+        EXPECT_EQ(odd.answer("", ScoreService::RETRIEVE_URL, retrieve).body,
+                  "result=1_5_bo%7C0%7C0%7C0%7C0%7C0%7C0%7C0%7C0%7C0%7C0%7C0");
+        EXPECT_EQ(odd.answer("", ScoreService::SUBMIT_URL, submission("6_gelatrix3_bo")).status, 200);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  fmt::format("gelatrix: cannot use {}: it is not a regular file, so the scores are kept only until "
+                              "the game ends\n",
+                              file.string()));
+    }
 }
 
 }  // namespace
