@@ -7,6 +7,7 @@
 using namespace gelatrix;
 
 int main(int argc, char** argv) try {
+    openStandardStreams();  // before anything opens a file or a connection
     Settings settings;
     if (const auto status = parseGameOptions(settings, argc, argv)) return *status;
     if (settings.saveFolder.empty()) settings.saveFolder = WindowHost::dataFolder("gelatrix");

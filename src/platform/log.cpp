@@ -1,7 +1,12 @@
 #include "platform/log.hpp"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <ctime>
 #include <string>
 
 namespace gelatrix {
@@ -42,18 +47,57 @@ std::string printable(std::string_view text) {
     return shown;
 }
 
+// Writes a whole line to standard error, or drops what cannot be written: a standard error that is closed or a pipe
+// that nobody reads any more ends no program. The SIGPIPE of a reader that has gone is held back while the line is
+// written, and taken back unless it was already waiting to be delivered.
+void say(std::string_view line) {
+    const int error = errno;
+    sigset_t brokenPipe;
+    sigemptyset(&brokenPipe);
+    sigaddset(&brokenPipe, SIGPIPE);
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &brokenPipe, &before);
+    sigset_t waiting;
+    const bool alreadyWaiting = sigpending(&waiting) == 0 && sigismember(&waiting, SIGPIPE) == 1;
+
+    bool broken = false;
+    while (!line.empty()) {
+        const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            broken = written < 0 && errno == EPIPE;
+            break;
+        }
+        line.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (broken && !alreadyWaiting) {
+        const timespec now{};
+        sigtimedwait(&brokenPipe, nullptr, &now);
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    errno = error;
+}
+
 }  // namespace
+
+void openStandardStreams() {
+    for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
+        if (fcntl(stream, F_GETFD) >= 0 || errno != EBADF) continue;
+        // The lowest free descriptor, which is this one, since those below it are open.
+        if (open("/dev/null", O_RDWR) < 0) return;
+    }
+}
 
 void setVerbose(bool verbose) {
     tracing = verbose;
 }
 
 void trace(std::string_view line) {
-    if (tracing) fmt::print(stderr, "{}\n", printable(line));
+    if (tracing) say(fmt::format("{}\n", printable(line)));
 }
 
 void warn(std::string_view line) {
-    fmt::print(stderr, "gelatrix: {}\n", printable(line));
+    say(fmt::format("gelatrix: {}\n", printable(line)));
 }
 
 }  // namespace gelatrix

@@ -41,5 +41,11 @@ TEST(Presenter, FollowsTheRenderDriverThatTheUserAskedFor) {
     }
 }
 
+// SDL makes another renderer where it cannot make the one asked for, and that one is judged on what it is.
+TEST(Presenter, JudgesARendererMadeInPlaceOfTheOneAskedFor) {
+    EXPECT_FALSE(drawsThrough({"opengl", true, "llvmpipe (LLVM 15.0.6, 256 bits)"}, "opengles2"));
+    EXPECT_TRUE(drawsThrough({"opengl", true, "NVIDIA GeForce GTX 1060/PCIe/SSE2"}, "opengles2"));
+}
+
 }  // namespace
 }  // namespace gelatrix

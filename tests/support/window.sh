@@ -10,7 +10,10 @@ open_game() { # OPTION...
     ) &
     game=$!
     trap 'kill $game; wait $game; rm -rf "$folder"' EXIT
-    until window=$(xdotool search --onlyvisible --name 'Gelatrix 3'); do kill -0 $game && sleep 0.3; done
+    until window=$(xdotool search --onlyvisible --name 'Gelatrix 3'); do
+        kill -0 $game 2>/dev/null || { echo "the game ended before its window opened"; exit 1; }
+        sleep 0.3
+    done
     xdotool windowfocus "$window"
     eval "$(xdotool getwindowgeometry --shell "$window")"
 }

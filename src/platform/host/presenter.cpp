@@ -52,9 +52,20 @@ RendererTraits describe(SDL_Renderer* renderer) {
     return {info.name ? info.name : "", (info.flags & SDL_RENDERER_ACCELERATED) != 0, deviceOf(renderer)};
 }
 
-std::string_view askedDriver() {
+std::string_view namedDriver() {
     const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     return hint ? hint : "";
+}
+
+// The render driver that the user named, if SDL has one of that name: SDL passes over a name that it does not know,
+// and chooses as if none had been named.
+std::string_view askedDriver() {
+    const std::string_view named = namedDriver();
+    for (int index = 0; !named.empty() && index < SDL_GetNumRenderDrivers(); ++index) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(index, &info) == 0 && equalIgnoringCase(named, info.name)) return named;
+    }
+    return {};
 }
 
 void report(const RendererTraits& renderer, bool through) {
@@ -193,7 +204,9 @@ private:
 }  // namespace
 
 bool drawsThrough(const RendererTraits& renderer, std::string_view asked) {
-    if (!asked.empty()) return !equalIgnoringCase(asked, "software");
+    if (equalIgnoringCase(asked, "software")) return false;
+    // What SDL made in place of a driver that it could not make is judged as though none had been asked for.
+    if (!asked.empty() && equalIgnoringCase(asked, renderer.name)) return true;
     // A graphics library that draws on the processor says so in the name that it gives its device.
     constexpr std::string_view ON_THE_PROCESSOR[] = {"llvmpipe",
                                                      "softpipe",
@@ -218,7 +231,11 @@ Matrix fitInside(const Rect& picture, const Rect& frame) {
 }
 
 RendererProbe::RendererProbe() {
-    if (!askedDriver().empty()) return;
+    if (!namedDriver().empty() && askedDriver().empty()) {
+        warn(fmt::format("there is no render driver named \"{}\"; the game chooses one", namedDriver()));
+    }
+    // SDL's software renderer is not made at all: the window is sent what changed.
+    if (equalIgnoringCase(askedDriver(), "software")) return;
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) return;
     child = fork();

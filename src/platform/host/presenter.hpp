@@ -22,7 +22,8 @@ struct RendererTraits {
 // renderer is gone.
 class RendererProbe {
 public:
-    // Starts looking, unless the user named a render driver. It forks, so it must come before any other thread.
+    // Starts looking, unless the user asked for SDL's software renderer, and says so if the name asked for is
+    // unknown. It forks, so it must come before any other thread.
     RendererProbe();
     ~RendererProbe();
     RendererProbe(const RendererProbe&) = delete;
@@ -51,7 +52,7 @@ public:
 };
 
 // Whether to draw through that renderer rather than send the window the parts that changed. A render driver that the
-// user asked for by name (`asked`, empty if none) is used as asked.
+// user asked for by name (`asked`, empty if none) is used as asked, if it is the one that was made.
 bool drawsThrough(const RendererTraits& renderer, std::string_view asked);
 
 // Maps `picture` to the middle of `frame`.
