@@ -82,7 +82,11 @@ WindowHost::~WindowHost() {
     hand.reset();
     presenter.reset();
     if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
+    // The sound layer is left for the end of the process to take down. Its own shutdown waits for a thread that
+    // watches for new sound devices, which looks only every tenth of a second, reads the sound library's settings
+    // each time, and runs at the lowest priority: on a busy machine the game lingered for a second or more after its
+    // window had gone. By now all that the game keeps is saved and the sound device is closed.
+    SDL_QuitSubSystem(SDL_WasInit(SDL_INIT_EVERYTHING) & ~SDL_INIT_AUDIO);
 }
 
 std::filesystem::path WindowHost::dataFolder(const std::string& program) {
