@@ -218,11 +218,52 @@ TEST(RuleChecker, FindsAWormThatJumpsUnderTheFloorOrShowsItsMoundAboveIt) {
         }
         if (jumps) {
             worm.x += worm.moveSpeed + 1;
+            game.wait();
             EXPECT_THAT(rules.check(), Optional(AllOf(HasSubstr("WormEnemy on cell"), HasSubstr("jumps"))));
         } else {
             worm.below = false;
             EXPECT_THAT(rules.check(), Optional(HasSubstr("shows its mound above the floor")));
         }
+    }
+}
+
+TEST(RuleChecker, FindsAWalkerThatMovesFasterThanItsPaceUnlessATelepadSendsIt) {
+    Playground game{{"#1t..t..#"}, {{'t', "telepad"}}, {.pairs = {{{2, 0}, {5, 0}}}}};
+    std::vector<std::string> breaches;
+    game.checkRules([&](const std::string& breach) { breaches.push_back(breach); });
+    Player& player = game.player();
+    game.hold(KeyCode::Right, 20);
+    ASSERT_GE(player.cell.x, 5) << "sent on";
+    game.wait(20);
+    ASSERT_THAT(breaches, testing::IsEmpty());
+
+    player.x -= player.pace();
+    game.wait();
+    EXPECT_THAT(breaches, testing::IsEmpty()) << "a frame's move";
+    player.x -= player.pace() + 1;
+    game.wait();
+    EXPECT_THAT(breaches, testing::ElementsAre(HasSubstr("PlayerVanilla on cell (7, 0) at (257, 0) jumps 7 px")));
+}
+
+// A shove carries a walker to its new cell on a slant, no faster than the slide's pace, however far it was part-way
+// through a step as the shove came: across it or along it.
+TEST(RuleChecker, LetsAShovedWalkerSlideNoFasterThanItsPace) {
+    for (const auto& [from, way, partWay] : {std::tuple{Cell{2, 1}, Direction::Down, Point{0, 10}},
+                                             std::tuple{Cell{1, 2}, Direction::Right, Point{5, 0}}}) {
+        Playground game{{"#######", "##.##1#", "#e...##", "#######"}, {{'e', "cow_enemy"}}};
+        game.wait();
+        Walker& walker = game.first<CowEnemy>();
+        game.tile(walker.cell.x, walker.cell.y).forget(walker);
+        walker.placeOn(from);
+        game.tile(from.x, from.y).itemInside = &walker;
+        walker.walk(way);
+        walker.moveTo(from.anchor() + partWay);
+        std::vector<std::string> breaches;
+        game.checkRules([&](const std::string& breach) { breaches.push_back(breach); });
+        game.wait();
+        ASSERT_TRUE(walker.walkOutOfWall(Direction::Right));
+        EXPECT_TRUE(game.runUntil([&] { return walker.isOnAnchor(); }, 150));
+        EXPECT_THAT(breaches, testing::IsEmpty()) << (way == Direction::Down ? "across its step" : "along it");
     }
 }
 

@@ -70,7 +70,7 @@ std::vector<std::string> RuleChecker::checkEach() {
         iceCells.clear();
         icedOver.clear();
         iceSeen.clear();
-        wormsUnder.clear();
+        paced.clear();
         firstLook = true;
     }
     const auto underTheMenu = checkUnderTheMenu(running);
@@ -89,7 +89,7 @@ std::vector<std::string> RuleChecker::checkEach() {
     using Check = std::optional<std::string> (RuleChecker::*)(Level&);
     for (const Check each : {&RuleChecker::checkClaims, &RuleChecker::checkWalkers, &RuleChecker::checkIce,
                              &RuleChecker::checkDrawnOnTheirCells, &RuleChecker::checkCrowding,
-                             &RuleChecker::checkPlayersCells, &RuleChecker::checkWorms}) {
+                             &RuleChecker::checkPlayersCells, &RuleChecker::checkWorms, &RuleChecker::checkPaces}) {
         if (auto breach = (this->*each)(*running)) found.push_back(std::move(*breach));
     }
     if (auto breach = checkEffects()) found.push_back(std::move(*breach));
