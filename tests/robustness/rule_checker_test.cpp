@@ -267,6 +267,25 @@ TEST(RuleChecker, LetsAShovedWalkerSlideNoFasterThanItsPace) {
     }
 }
 
+// A big sponge at the end of a short corridor faces a tall cell, which its step refuses, and must turn back rather
+// than walk on the spot there. Boxed in by ice, a boot treads on the spot until a way opens, as long as it takes.
+TEST(RuleChecker, FindsAWalkerThatWalksOnTheSpotUnlessItIsBoxedIn) {
+    std::vector<std::string> breaches;
+    {
+        Playground corridor{{"######", "#wit.#", "######", "#1####"}, {{'w', "sponge_enemy"}, {'t', "tile_tall"}}};
+        corridor.checkRules([&](const std::string& breach) { breaches.push_back(breach); });
+        corridor.wait(400);
+        EXPECT_THAT(breaches, testing::IsEmpty()) << "a big sponge before a tall cell";
+    }
+    breaches.clear();
+    Playground boxed{{"#####", "##b##", "##i##", "#1..#"}, {{'b', "boot_enemy"}}};
+    boxed.checkRules([&](const std::string& breach) { breaches.push_back(breach); });
+    boxed.wait(400);
+    boxed.tile(2, 2).ice()->quickBreakBlock();
+    boxed.wait(100);
+    EXPECT_THAT(breaches, testing::IsEmpty()) << "a boot boxed in by ice";
+}
+
 TEST_F(RuleChecker_, FindsTwoCreaturesInOneCellUnlessTheirRulesLetThem) {
     playFairly();
     Player& player = game.player();

@@ -172,4 +172,49 @@ std::optional<std::string> RuleChecker::checkPaces(Level& level) {
     return found;
 }
 
+namespace {
+
+// Whether no step can take it anywhere: each cell beside it is a wall, or held by ice or by another that lives.
+bool isBoxedIn(Level& level, const Renderable& object) {
+    return std::ranges::none_of(DIRECTIONS, [&](Direction way) {
+        const Tile& next = level.tileGrid.getTile(object.cell.step(way));
+        return !next.wall && !next.isTaken();
+    });
+}
+
+// A walker may tread on the spot for a while between its steps by its rules, showing a walking label: the cow and the
+// boot between their hops, for up to two hops when the cell that a boot chose is still held as it decides again (some
+// 24 frames), and an egg that waits for the other, for as long as the other's step takes (21 frames). Which walkers may
+// stand so for longer, and when:
+// - a player, which goes where it is steered, and keeps the look of its last step while it stands;
+// - a walker boxed in, which treads on the spot until a way opens.
+bool mayWalkOnTheSpot(Level& level, Renderable& object) {
+    if (object.asPlayer()) return true;
+    return isBoxedIn(level, object);
+}
+
+}  // namespace
+
+std::optional<std::string> RuleChecker::checkWalkingOnTheSpot(Level& level) {
+    constexpr int LONGEST_STAND = 30;
+    // Only the frames in which the level ran.
+    if (level.frameNumber == standingFrame) return std::nullopt;
+    standingFrame = level.frameNumber;
+    std::optional<std::string> found;
+    std::map<const Renderable*, Standing> now;
+    for (Renderable* creature : creatures) {
+        if (!creature->currentLabel().ends_with("Walk") || mayWalkOnTheSpot(level, *creature)) continue;
+        const auto before = standing.find(creature);
+        int frames = 0;
+        if (before != standing.end() && !before->second.object.expired() && before->second.at == creature->position())
+            frames = before->second.frames + 1;
+        if (frames == LONGEST_STAND + 1 && !found)
+            found = breach(*creature,
+                           fmt::format("walks on the spot for {} frames as {}", frames, creature->currentLabel()));
+        now[creature] = {creature->weak_from_this(), creature->position(), frames};
+    }
+    standing = std::move(now);
+    return found;
+}
+
 }  // namespace gelatrix
