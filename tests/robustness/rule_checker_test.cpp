@@ -350,6 +350,17 @@ TEST(RuleChecker, LetsABlueberryEndItsSplitInABlockLaidDuringIt) {
     EXPECT_EQ(game.count<SplittingCollectible>(), 2) << "the twin on the left";
 }
 
+// A blueberry that ends its split on the cell to its right, against a wall, walks back at once from the corner that the
+// split put it on.
+TEST(RuleChecker, LetsABlueberryWalkOnFromWhereItsSplitEnds) {
+    Playground game{{"#1#.b.#"}, {{'b', "blueberry"}}};
+    std::vector<std::string> breaches;
+    game.checkRules([&](const std::string& breach) { breaches.push_back(breach); });
+    ASSERT_GT(game.framesUntil([&] { return game.count<SplittingCollectible>() == 2; }, 3000), 0);
+    game.wait(30);
+    EXPECT_THAT(breaches, testing::IsEmpty());
+}
+
 // An object that plays an effect of its own on the frames of its clock that `plays` picks.
 struct Chime : Renderable {
     Chime(const Art& art, Level& level, Cell cell, EffectName effect, std::function<bool(int)> plays)

@@ -7,6 +7,7 @@
 #include "driver/rule_checks.hpp"
 #include "world/enemies/alien_enemy.hpp"
 #include "world/enemies/alien_ship.hpp"
+#include "world/enemies/egg_enemy.hpp"
 #include "world/enemies/flying_enemy.hpp"
 #include "world/enemies/worm_enemy.hpp"
 #include "world/floors/telepad.hpp"
@@ -135,10 +136,10 @@ std::optional<double> paceOf(Renderable& object) {
     return walker->isShoved() ? std::max(walker->pace(), Walker::SHOVE_SPEED) : walker->pace();
 }
 
-// A telepad puts a walker that steps onto it on the anchor of its partner's cell at once, where the walker may start
-// its next step in the same frame. A blueberry that ends its split moves to the corner of the cell on its right.
+// A telepad puts a walker that steps onto it on the anchor of its partner's cell at once, and a blueberry that ends its
+// split moves to the corner of the cell on its right; either may start its next step there in the same frame.
 bool isPutElsewhereByItsRules(Level& level, Renderable& object, Cell from, bool wasSplitting) {
-    if (wasSplitting) return object.cell == from.step(Direction::Right) && object.position() == object.cell.corner();
+    if (wasSplitting) return object.position() == from.step(Direction::Right).corner();
     const Cell at = Cell::containing(object.position());
     const Tile& tile = level.tileGrid.getTile(at);
     return object.asWalker() && object.position() == at.anchor() && tile.telepad &&
@@ -184,12 +185,13 @@ bool isBoxedIn(Level& level, const Renderable& object) {
 
 // A walker may tread on the spot for a while between its steps by its rules, showing a walking label: the cow and the
 // boot between their hops, for up to two hops when the cell that a boot chose is still held as it decides again (some
-// 24 frames), and an egg that waits for the other, for as long as the other's step takes (21 frames). Which walkers may
-// stand so for longer, and when:
+// 24 frames). Which walkers may stand so for longer, and when:
 // - a player, which goes where it is steered, and keeps the look of its last step while it stands;
+// - an egg that noticed another beside it, which waits for an egg that walks to find it;
 // - a walker boxed in, which treads on the spot until a way opens.
 bool mayWalkOnTheSpot(Level& level, Renderable& object) {
     if (object.asPlayer()) return true;
+    if (auto* egg = dynamic_cast<EggEnemy*>(&object); egg && egg->isWaiting()) return true;
     return isBoxedIn(level, object);
 }
 
