@@ -6,6 +6,7 @@
 #include "support/playground.hpp"
 #include "world/controller.hpp"
 #include "world/enemies/cow_enemy.hpp"
+#include "world/enemies/drill_enemy.hpp"
 #include "world/enemies/worm_enemy.hpp"
 #include "world/fruit/splitting_collectible.hpp"
 #include "world/fruit/turn_right_walking_collectible.hpp"
@@ -268,8 +269,9 @@ TEST(RuleChecker, LetsAShovedWalkerSlideNoFasterThanItsPace) {
 }
 
 // A big sponge at the end of a short corridor faces a tall cell, which its step refuses, and must turn back rather
-// than walk on the spot there. Boxed in by ice, a boot treads on the spot until a way opens, as long as it takes.
-TEST(RuleChecker, FindsAWalkerThatWalksOnTheSpotUnlessItIsBoxedIn) {
+// than walk on the spot there. Boxed in by ice, a boot treads on the spot until a way opens, as long as it takes; and
+// once the level is won, a chaser that walks in on the player stops there.
+TEST(RuleChecker, FindsAWalkerThatWalksOnTheSpotUnlessItIsBoxedInOrHasReachedAWinner) {
     std::vector<std::string> breaches;
     {
         Playground corridor{{"######", "#wit.#", "######", "#1####"}, {{'w', "sponge_enemy"}, {'t', "tile_tall"}}};
@@ -278,12 +280,22 @@ TEST(RuleChecker, FindsAWalkerThatWalksOnTheSpotUnlessItIsBoxedIn) {
         EXPECT_THAT(breaches, testing::IsEmpty()) << "a big sponge before a tall cell";
     }
     breaches.clear();
-    Playground boxed{{"#####", "##b##", "##i##", "#1..#"}, {{'b', "boot_enemy"}}};
-    boxed.checkRules([&](const std::string& breach) { breaches.push_back(breach); });
-    boxed.wait(400);
-    boxed.tile(2, 2).ice()->quickBreakBlock();
-    boxed.wait(100);
-    EXPECT_THAT(breaches, testing::IsEmpty()) << "a boot boxed in by ice";
+    {
+        Playground boxed{{"#####", "##b##", "##i##", "#1..#"}, {{'b', "boot_enemy"}}};
+        boxed.checkRules([&](const std::string& breach) { breaches.push_back(breach); });
+        boxed.wait(400);
+        boxed.tile(2, 2).ice()->quickBreakBlock();
+        boxed.wait(100);
+        EXPECT_THAT(breaches, testing::IsEmpty()) << "a boot boxed in by ice";
+    }
+    breaches.clear();
+    Playground won{{"#1a######", "#.#######", "#.......d"}, {{'d', "drill_enemy"}}};
+    won.checkRules([&](const std::string& breach) { breaches.push_back(breach); });
+    won.hold(KeyCode::Right, 5);
+    ASSERT_GT(won.framesUntil([&] { return won.first<DrillEnemy>().cell == won.player().cell; }, 600), 0);
+    ASSERT_TRUE(won.level().won);
+    won.wait(100);
+    EXPECT_THAT(breaches, testing::IsEmpty()) << "a drill on the player once the level is won";
 }
 
 TEST_F(RuleChecker_, FindsTwoCreaturesInOneCellUnlessTheirRulesLetThem) {

@@ -123,9 +123,8 @@ namespace {
 // - the alien, which is drawn where its disguise is, and the disguise is held to its own pace;
 // - a dead player, which is laid on the anchor of its cell as it is squashed;
 // - and those below, sent on or split.
-// Everything else that seems faster goes at its own pace all the same: a cannon flight, the cow's and the boot's
-// hops, the drill's charge, the sponge's dash and the crocodile hatched from an egg are each the walker's pace while
-// they last.
+// Everything else that seems faster goes at its own pace all the same: a cannon flight, the cow's and the boot's hops,
+// the drill's charge and the crocodile hatched from an egg are each the walker's pace while they last.
 std::optional<double> paceOf(Renderable& object) {
     if (auto* fruit = dynamic_cast<WalkingCollectible*>(&object)) return fruit->pace();
     Walker* walker = object.asWalker();
@@ -186,13 +185,17 @@ bool isBoxedIn(Level& level, const Renderable& object) {
 // A walker may tread on the spot for a while between its steps by its rules, showing a walking label: the cow and the
 // boot between their hops, for up to two hops when the cell that a boot chose is still held as it decides again (some
 // 24 frames). Which walkers may stand so for longer, and when:
-// - a player, which goes where it is steered, and keeps the look of its last step while it stands;
+// - a player, or an alien's disguise as one, which goes where it is steered and keeps the look of its last step while
+//   it stands;
 // - an egg that noticed another beside it, which waits for an egg that walks to find it;
-// - a walker boxed in, which treads on the spot until a way opens.
+// - a walker boxed in, which treads on the spot until a way opens;
+// - a chaser that has walked in on a player once the level is won: the player no longer dies of it, and a chaser stops
+//   on the cell of the player that it has reached.
 bool mayWalkOnTheSpot(Level& level, Renderable& object) {
     if (object.asPlayer()) return true;
     if (auto* egg = dynamic_cast<EggEnemy*>(&object); egg && egg->isWaiting()) return true;
-    return isBoxedIn(level, object);
+    const auto onIt = [&](const auto& player) { return !player->dead && player->cell == object.cell; };
+    return isBoxedIn(level, object) || (level.won && std::ranges::any_of(level.players, onIt));
 }
 
 }  // namespace
