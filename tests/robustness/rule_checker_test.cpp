@@ -5,6 +5,7 @@
 
 #include "support/playground.hpp"
 #include "world/controller.hpp"
+#include "world/enemies/balloon_kid.hpp"
 #include "world/enemies/cow_enemy.hpp"
 #include "world/enemies/drill_enemy.hpp"
 #include "world/enemies/worm_enemy.hpp"
@@ -269,8 +270,9 @@ TEST(RuleChecker, LetsAShovedWalkerSlideNoFasterThanItsPace) {
 }
 
 // A big sponge at the end of a short corridor faces a tall cell, which its step refuses, and must turn back rather
-// than walk on the spot there. Boxed in by ice, a boot treads on the spot until a way opens, as long as it takes; and
-// once the level is won, a chaser that walks in on the player stops there.
+// than walk on the spot there. Boxed in by ice, a boot treads on the spot until a way opens, as long as it takes, and
+// so does a walker that keeps to its path, blocked both ways along it; and once the level is won, a chaser that walks
+// in on the player stops there.
 TEST(RuleChecker, FindsAWalkerThatWalksOnTheSpotUnlessItIsBoxedInOrHasReachedAWinner) {
     std::vector<std::string> breaches;
     {
@@ -287,6 +289,16 @@ TEST(RuleChecker, FindsAWalkerThatWalksOnTheSpotUnlessItIsBoxedInOrHasReachedAWi
         boxed.tile(2, 2).ice()->quickBreakBlock();
         boxed.wait(100);
         EXPECT_THAT(breaches, testing::IsEmpty()) << "a boot boxed in by ice";
+    }
+    breaches.clear();
+    {
+        Playground path{{"#####", "#.k.#", "##i##", "##.##", "#1..#"},
+                        {{'k', "balloon_kid_2"}},
+                        {.paths = {{{2, 1}, {{2, 1}, {2, 3}}}}}};
+        path.checkRules([&](const std::string& breach) { breaches.push_back(breach); });
+        path.wait(200);
+        ASSERT_EQ(path.first<BalloonKid>().currentLabel(), "DownWalk");
+        EXPECT_THAT(breaches, testing::IsEmpty()) << "a balloon kid blocked both ways along its path";
     }
     breaches.clear();
     Playground won{{"#1a######", "#.#######", "#.......d"}, {{'d', "drill_enemy"}}};

@@ -174,12 +174,23 @@ std::optional<std::string> RuleChecker::checkPaces(Level& level) {
 
 namespace {
 
-// Whether no step can take it anywhere: each cell beside it is a wall, or held by ice or by another that lives.
+// Whether no step can take it that way: the cell there is a wall, or held by ice or by another that lives.
+bool isClosed(Level& level, const Renderable& object, Direction way) {
+    const Tile& next = level.tileGrid.getTile(object.cell.step(way));
+    return next.wall || next.isTaken();
+}
+
 bool isBoxedIn(Level& level, const Renderable& object) {
-    return std::ranges::none_of(DIRECTIONS, [&](Direction way) {
-        const Tile& next = level.tileGrid.getTile(object.cell.step(way));
-        return !next.wall && !next.isTaken();
-    });
+    return std::ranges::all_of(DIRECTIONS, [&](Direction way) { return isClosed(level, object, way); });
+}
+
+// Whether it keeps to a path, and both ways along its row or its column are closed.
+bool isBlockedOnItsPath(Level& level, Renderable& object) {
+    const auto bothWays = [&](Direction way) {
+        return isClosed(level, object, way) && isClosed(level, object, reverseOf(way));
+    };
+    const Walker* walker = object.asWalker();
+    return walker && !walker->pathPoints.empty() && (bothWays(Direction::Up) || bothWays(Direction::Left));
 }
 
 // A walker may tread on the spot for a while between its steps by its rules, showing a walking label: the cow and the
@@ -188,14 +199,16 @@ bool isBoxedIn(Level& level, const Renderable& object) {
 // - a player, or an alien's disguise as one, which goes where it is steered and keeps the look of its last step while
 //   it stands;
 // - an egg that noticed another beside it, which waits for an egg that walks to find it;
-// - a walker boxed in, which treads on the spot until a way opens;
+// - a walker boxed in, which treads on the spot until a way opens, and one that keeps to its path, such as the balloon
+//   kid, blocked both ways along a row or a column;
 // - a chaser that has walked in on a player once the level is won: the player no longer dies of it, and a chaser stops
 //   on the cell of the player that it has reached.
 bool mayWalkOnTheSpot(Level& level, Renderable& object) {
     if (object.asPlayer()) return true;
     if (auto* egg = dynamic_cast<EggEnemy*>(&object); egg && egg->isWaiting()) return true;
     const auto onIt = [&](const auto& player) { return !player->dead && player->cell == object.cell; };
-    return isBoxedIn(level, object) || (level.won && std::ranges::any_of(level.players, onIt));
+    return isBoxedIn(level, object) || isBlockedOnItsPath(level, object) ||
+           (level.won && std::ranges::any_of(level.players, onIt));
 }
 
 }  // namespace
