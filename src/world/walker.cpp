@@ -8,12 +8,6 @@
 #include "world/player/player.hpp"
 
 namespace gelatrix {
-namespace {
-
-// A shoved walker that is busy with something else is carried to its new cell at a walker's pace.
-constexpr double SHOVE_SPEED = 3;
-
-}  // namespace
 
 Walker::Walker(const Art& art, Level& level, Cell cell) : Renderable(art, level, cell) {
     placeOn(cell);
@@ -118,7 +112,7 @@ void Walker::movement() {
     movedItself = true;
     lastDirection = moveDirection;
     const Point anchor = cell.anchor();
-    const double distance = moveSpeed * speedFactor;
+    const double distance = pace();
     // A shove can turn it part-way through a step; it makes up the offset across its way as it goes.
     double& across = isHorizontal(moveDirection) ? y : x;
     const double line = isHorizontal(moveDirection) ? anchor.y : anchor.x;

@@ -14,6 +14,9 @@ public:
     // Each kind claims its start cell, or not, for itself.
     Walker(const Art& art, Level& level, Cell cell);
 
+    // A shoved walker that is busy with something else is carried to its new cell at a walker's pace.
+    static constexpr double SHOVE_SPEED = 3;
+
     double moveSpeed = 3;
     double speedFactor = 1;                     // 2 on a power pad
     Direction moveDirection = Direction::None;  // of the step under way
@@ -23,6 +26,10 @@ public:
     int walkedOutTimer = 0;                     // set to 1 when it is shoved
 
     bool isMoving() const { return moveDirection != Direction::None; }
+    // How far it moves itself in a frame.
+    double pace() const { return moveSpeed * speedFactor; }
+    // On its way to the cell that it was shoved into, and not yet on its anchor.
+    bool isShoved() const { return shoved; }
     // Where every step ends.
     bool isOnAnchor() const { return position() == cell.anchor(); }
 

@@ -5,7 +5,9 @@
 
 #include "support/playground.hpp"
 #include "world/controller.hpp"
+#include "world/enemies/balloon_kid.hpp"
 #include "world/enemies/cow_enemy.hpp"
+#include "world/enemies/drill_enemy.hpp"
 #include "world/enemies/worm_enemy.hpp"
 #include "world/fruit/splitting_collectible.hpp"
 #include "world/fruit/turn_right_walking_collectible.hpp"
@@ -218,12 +220,94 @@ TEST(RuleChecker, FindsAWormThatJumpsUnderTheFloorOrShowsItsMoundAboveIt) {
         }
         if (jumps) {
             worm.x += worm.moveSpeed + 1;
+            game.wait();
             EXPECT_THAT(rules.check(), Optional(AllOf(HasSubstr("WormEnemy on cell"), HasSubstr("jumps"))));
         } else {
             worm.below = false;
             EXPECT_THAT(rules.check(), Optional(HasSubstr("shows its mound above the floor")));
         }
     }
+}
+
+TEST(RuleChecker, FindsAWalkerThatMovesFasterThanItsPaceUnlessATelepadSendsIt) {
+    Playground game{{"#1t..t..#"}, {{'t', "telepad"}}, {.pairs = {{{2, 0}, {5, 0}}}}};
+    std::vector<std::string> breaches;
+    game.checkRules([&](const std::string& breach) { breaches.push_back(breach); });
+    Player& player = game.player();
+    game.hold(KeyCode::Right, 20);
+    ASSERT_GE(player.cell.x, 5) << "sent on";
+    game.wait(20);
+    ASSERT_THAT(breaches, testing::IsEmpty());
+
+    player.x -= player.pace();
+    game.wait();
+    EXPECT_THAT(breaches, testing::IsEmpty()) << "a frame's move";
+    player.x -= player.pace() + 1;
+    game.wait();
+    EXPECT_THAT(breaches, testing::ElementsAre(HasSubstr("PlayerVanilla on cell (7, 0) at (257, 0) jumps 7 px")));
+}
+
+// A shove carries a walker to its new cell on a slant, no faster than the slide's pace, however far it was part-way
+// through a step as the shove came: across it or along it.
+TEST(RuleChecker, LetsAShovedWalkerSlideNoFasterThanItsPace) {
+    for (const auto& [from, way, partWay] : {std::tuple{Cell{2, 1}, Direction::Down, Point{0, 10}},
+                                             std::tuple{Cell{1, 2}, Direction::Right, Point{5, 0}}}) {
+        Playground game{{"#######", "##.##1#", "#e...##", "#######"}, {{'e', "cow_enemy"}}};
+        game.wait();
+        Walker& walker = game.first<CowEnemy>();
+        game.tile(walker.cell.x, walker.cell.y).forget(walker);
+        walker.placeOn(from);
+        game.tile(from.x, from.y).itemInside = &walker;
+        walker.walk(way);
+        walker.moveTo(from.anchor() + partWay);
+        std::vector<std::string> breaches;
+        game.checkRules([&](const std::string& breach) { breaches.push_back(breach); });
+        game.wait();
+        ASSERT_TRUE(walker.walkOutOfWall(Direction::Right));
+        EXPECT_TRUE(game.runUntil([&] { return walker.isOnAnchor(); }, 150));
+        EXPECT_THAT(breaches, testing::IsEmpty()) << (way == Direction::Down ? "across its step" : "along it");
+    }
+}
+
+// A big sponge at the end of a short corridor faces a tall cell, which its step refuses, and must turn back rather
+// than walk on the spot there. Boxed in by ice, a boot treads on the spot until a way opens, as long as it takes, and
+// so does a walker that keeps to its path, blocked both ways along it; and once the level is won, a chaser that walks
+// in on the player stops there.
+TEST(RuleChecker, FindsAWalkerThatWalksOnTheSpotUnlessItIsBoxedInOrHasReachedAWinner) {
+    std::vector<std::string> breaches;
+    {
+        Playground corridor{{"######", "#wit.#", "######", "#1####"}, {{'w', "sponge_enemy"}, {'t', "tile_tall"}}};
+        corridor.checkRules([&](const std::string& breach) { breaches.push_back(breach); });
+        corridor.wait(400);
+        EXPECT_THAT(breaches, testing::IsEmpty()) << "a big sponge before a tall cell";
+    }
+    breaches.clear();
+    {
+        Playground boxed{{"#####", "##b##", "##i##", "#1..#"}, {{'b', "boot_enemy"}}};
+        boxed.checkRules([&](const std::string& breach) { breaches.push_back(breach); });
+        boxed.wait(400);
+        boxed.tile(2, 2).ice()->quickBreakBlock();
+        boxed.wait(100);
+        EXPECT_THAT(breaches, testing::IsEmpty()) << "a boot boxed in by ice";
+    }
+    breaches.clear();
+    {
+        Playground path{{"#####", "#.k.#", "##i##", "##.##", "#1..#"},
+                        {{'k', "balloon_kid_2"}},
+                        {.paths = {{{2, 1}, {{2, 1}, {2, 3}}}}}};
+        path.checkRules([&](const std::string& breach) { breaches.push_back(breach); });
+        path.wait(200);
+        ASSERT_EQ(path.first<BalloonKid>().currentLabel(), "DownWalk");
+        EXPECT_THAT(breaches, testing::IsEmpty()) << "a balloon kid blocked both ways along its path";
+    }
+    breaches.clear();
+    Playground won{{"#1a######", "#.#######", "#.......d"}, {{'d', "drill_enemy"}}};
+    won.checkRules([&](const std::string& breach) { breaches.push_back(breach); });
+    won.hold(KeyCode::Right, 5);
+    ASSERT_GT(won.framesUntil([&] { return won.first<DrillEnemy>().cell == won.player().cell; }, 600), 0);
+    ASSERT_TRUE(won.level().won);
+    won.wait(100);
+    EXPECT_THAT(breaches, testing::IsEmpty()) << "a drill on the player once the level is won";
 }
 
 TEST_F(RuleChecker_, FindsTwoCreaturesInOneCellUnlessTheirRulesLetThem) {
@@ -288,6 +372,17 @@ TEST(RuleChecker, LetsABlueberryEndItsSplitInABlockLaidDuringIt) {
     EXPECT_EQ(berry.cell, right);
     game.wait(30);
     EXPECT_EQ(game.count<SplittingCollectible>(), 2) << "the twin on the left";
+}
+
+// A blueberry that ends its split on the cell to its right, against a wall, walks back at once from the corner that the
+// split put it on.
+TEST(RuleChecker, LetsABlueberryWalkOnFromWhereItsSplitEnds) {
+    Playground game{{"#1#.b.#"}, {{'b', "blueberry"}}};
+    std::vector<std::string> breaches;
+    game.checkRules([&](const std::string& breach) { breaches.push_back(breach); });
+    ASSERT_GT(game.framesUntil([&] { return game.count<SplittingCollectible>() == 2; }, 3000), 0);
+    game.wait(30);
+    EXPECT_THAT(breaches, testing::IsEmpty());
 }
 
 // An object that plays an effect of its own on the frames of its clock that `plays` picks.

@@ -70,7 +70,9 @@ std::vector<std::string> RuleChecker::checkEach() {
         iceCells.clear();
         icedOver.clear();
         iceSeen.clear();
-        wormsUnder.clear();
+        paced.clear();
+        standing.clear();
+        standingFrame = -1;
         firstLook = true;
     }
     const auto underTheMenu = checkUnderTheMenu(running);
@@ -87,9 +89,10 @@ std::vector<std::string> RuleChecker::checkEach() {
     // and a breach is found in the frame in which it happens rather than again in each frame after it.
     std::vector<std::string> found;
     using Check = std::optional<std::string> (RuleChecker::*)(Level&);
-    for (const Check each : {&RuleChecker::checkClaims, &RuleChecker::checkWalkers, &RuleChecker::checkIce,
-                             &RuleChecker::checkDrawnOnTheirCells, &RuleChecker::checkCrowding,
-                             &RuleChecker::checkPlayersCells, &RuleChecker::checkWorms}) {
+    for (const Check each :
+         {&RuleChecker::checkClaims, &RuleChecker::checkWalkers, &RuleChecker::checkIce,
+          &RuleChecker::checkDrawnOnTheirCells, &RuleChecker::checkCrowding, &RuleChecker::checkPlayersCells,
+          &RuleChecker::checkWorms, &RuleChecker::checkPaces, &RuleChecker::checkWalkingOnTheSpot}) {
         if (auto breach = (this->*each)(*running)) found.push_back(std::move(*breach));
     }
     if (auto breach = checkEffects()) found.push_back(std::move(*breach));

@@ -24,9 +24,9 @@ struct RuleBreach : std::runtime_error {
 
 // Looks at the running level after each frame for what no rule allows: a walker off its rows and columns, or drawn
 // more than a cell from the cell it holds; two creatures in one cell; a living player that does not hold its own; a
-// creature inside an ice block; a worm that jumps under the floor or as it comes up; an effect that starts again at
-// once; a cell whose occupant does not stand on it; a level started again, replaced or ended under the open options
-// menu.
+// creature inside an ice block; a walker faster than its pace, or one that walks on the spot; a worm that shows its
+// mound above the floor; an effect that starts again at once; a cell whose occupant does not stand on it; a level
+// started again, replaced or ended under the open options menu.
 // The checks, each with what its rules allow, live by family: rule_checks_places.cpp, rule_checks_claims.cpp,
 // rule_checks_ice.cpp and rule_checks_sounds.cpp.
 class RuleChecker {
@@ -52,6 +52,8 @@ private:
     std::optional<std::string> checkOccupantsExist(Level& level);
     std::optional<std::string> checkClaims(Level& level);
     std::optional<std::string> checkWorms(Level& level);
+    std::optional<std::string> checkPaces(Level& level);
+    std::optional<std::string> checkWalkingOnTheSpot(Level& level);
     std::optional<std::string> checkEffects();
     std::optional<std::string> checkUnderTheMenu(const Level* running);
     std::string breach(const Renderable& object, std::string_view what) const;
@@ -89,13 +91,26 @@ private:
     // blocks the level file placed.
     std::map<const Renderable*, Cell> icedOver;
     std::set<const IceTile*> iceSeen;  // after the last frame
-    // Where the worms under the floor were after the last frame. A worm of a level begun again may take the place of
-    // one that has gone.
-    struct Seen {
+    // Where the walkers bound to their pace were after the last frame, and how far their pace takes them in a frame. A
+    // walker of a level begun again may take the place of one that has gone.
+    struct Paced {
         std::weak_ptr<const DisplayObject> object;
         Point at;
+        Cell cell;
+        double pace;
+        int frame;  // of the level
+        bool splitting;
     };
-    std::map<const Renderable*, Seen> wormsUnder;
+    std::map<const Renderable*, Paced> paced;
+    // The walkers that show a walking label where they stood after the last frame, and for how many of the level's
+    // frames they have stood there with a way open.
+    struct Standing {
+        std::weak_ptr<const DisplayObject> object;
+        Point at;
+        int frames;
+    };
+    std::map<const Renderable*, Standing> standing;
+    int standingFrame = -1;  // the level's frame that they were counted in
     bool firstLook = true;
     // Whether the options menu held the game after the last frame, and whether the screen was changing as it opened.
     bool menuOpen = false;

@@ -5,9 +5,14 @@
 #include <algorithm>
 
 #include "driver/rule_checks.hpp"
+#include "world/enemies/alien_enemy.hpp"
 #include "world/enemies/alien_ship.hpp"
+#include "world/enemies/egg_enemy.hpp"
 #include "world/enemies/flying_enemy.hpp"
 #include "world/enemies/worm_enemy.hpp"
+#include "world/floors/telepad.hpp"
+#include "world/fruit/splitting_collectible.hpp"
+#include "world/fruit/walking_collectible.hpp"
 #include "world/level.hpp"
 #include "world/player/player.hpp"
 #include "world/setpieces/particle.hpp"
@@ -100,28 +105,133 @@ std::optional<std::string> RuleChecker::checkDrawnOnTheirCells(Level&) {
     return std::nullopt;
 }
 
-// Under the floor a worm goes at its own pace, which nothing there changes: no telepad sends it and nothing shoves it.
-// So from one frame to the next it moves no further than that, as it tunnels along, as it holds still and settles
-// under the cell that it comes up in, and as it comes up. Its mound shows only while it is under the floor.
+// A worm's mound shows only while it is under the floor.
 std::optional<std::string> RuleChecker::checkWorms(Level&) {
-    std::optional<std::string> found;
-    std::map<const Renderable*, Seen> under;
     for (Renderable* creature : creatures) {
         auto* worm = dynamic_cast<WormEnemy*>(creature);
-        if (!worm) continue;
-        const auto before = wormsUnder.find(worm);
-        if (before != wormsUnder.end() && !before->second.object.expired() && !found) {
-            const Point at = before->second.at;
-            const double moved = std::max(std::abs(worm->x - at.x), std::abs(worm->y - at.y));
-            constexpr double ROUNDING = 1e-6;
-            if (moved > worm->moveSpeed * worm->speedFactor + ROUNDING)
-                found = breach(*worm, fmt::format("jumps {} px in a frame from under the floor", moved));
-        }
-        if (!found && worm->currentLabel().ends_with("Bump") && !worm->isUnderground())
-            found = breach(*worm, "shows its mound above the floor");
-        if (worm->isUnderground()) under[worm] = {worm->weak_from_this(), worm->position()};
+        if (worm && worm->currentLabel().ends_with("Bump") && !worm->isUnderground())
+            return breach(*worm, "shows its mound above the floor");
     }
-    wormsUnder = std::move(under);
+    return std::nullopt;
+}
+
+namespace {
+
+// How far a walker on the ground, a worm under the floor or a walking fruit may move in a frame by its own pace, if
+// that binds it now; a shoved walker slides to its new cell at the slide's pace. What moves faster by its rules:
+// - the jumping enemy in its jump, which climbs, glides and comes down at speeds of its own;
+// - the alien, which is drawn where its disguise is, and the disguise is held to its own pace;
+// - a dead player, which is laid on the anchor of its cell as it is squashed;
+// - and those below, sent on or split.
+// Everything else that seems faster goes at its own pace all the same: a cannon flight, the cow's and the boot's hops,
+// the drill's charge and the crocodile hatched from an egg are each the walker's pace while they last.
+std::optional<double> paceOf(Renderable& object) {
+    if (auto* fruit = dynamic_cast<WalkingCollectible*>(&object)) return fruit->pace();
+    Walker* walker = object.asWalker();
+    if (!walker || object.dead || dynamic_cast<AlienEnemy*>(&object)) return std::nullopt;
+    if (auto* jumper = dynamic_cast<FlyingEnemy*>(&object); jumper && jumper->isFlying()) return std::nullopt;
+    auto* worm = dynamic_cast<WormEnemy*>(&object);
+    if (!isOnTheGround(object) && !(worm && worm->isUnderground())) return std::nullopt;
+    return walker->isShoved() ? std::max(walker->pace(), Walker::SHOVE_SPEED) : walker->pace();
+}
+
+// A telepad puts a walker that steps onto it on the anchor of its partner's cell at once, and a blueberry that ends its
+// split moves to the corner of the cell on its right; either may start its next step there in the same frame.
+bool isPutElsewhereByItsRules(Level& level, Renderable& object, Cell from, bool wasSplitting) {
+    if (wasSplitting) return object.position() == from.step(Direction::Right).corner();
+    const Cell at = Cell::containing(object.position());
+    const Tile& tile = level.tileGrid.getTile(at);
+    return object.asWalker() && object.position() == at.anchor() && tile.telepad &&
+           tile.telepad->otherTile().cell == from;
+}
+
+}  // namespace
+
+// From one frame of the level to the next, on either axis.
+std::optional<std::string> RuleChecker::checkPaces(Level& level) {
+    std::optional<std::string> found;
+    std::map<const Renderable*, Paced> now;
+    for (Renderable* creature : creatures) {
+        const auto pace = paceOf(*creature);
+        if (!pace) continue;
+        const auto before = paced.find(creature);
+        if (before != paced.end() && !before->second.object.expired() && before->second.frame + 1 == levelFrame &&
+            !found) {
+            const Paced& was = before->second;
+            const double moved = std::max(std::abs(creature->x - was.at.x), std::abs(creature->y - was.at.y));
+            // Its pace may change in the frame, before it moves or after.
+            const double allowed = std::max(*pace, was.pace);
+            constexpr double ROUNDING = 1e-6;
+            if (moved > allowed + ROUNDING && !isPutElsewhereByItsRules(level, *creature, was.cell, was.splitting))
+                found = breach(*creature, fmt::format("jumps {} px in a frame at a pace of {}", moved, allowed));
+        }
+        const bool splits = dynamic_cast<SplittingCollectible*>(creature) && creature->currentLabel() == "Split";
+        now[creature] = {creature->weak_from_this(), creature->position(), creature->cell, *pace, levelFrame, splits};
+    }
+    paced = std::move(now);
+    return found;
+}
+
+namespace {
+
+// Whether no step can take it that way: the cell there is a wall, or held by ice or by another that lives.
+bool isClosed(Level& level, const Renderable& object, Direction way) {
+    const Tile& next = level.tileGrid.getTile(object.cell.step(way));
+    return next.wall || next.isTaken();
+}
+
+bool isBoxedIn(Level& level, const Renderable& object) {
+    return std::ranges::all_of(DIRECTIONS, [&](Direction way) { return isClosed(level, object, way); });
+}
+
+// Whether it keeps to a path, and both ways along its row or its column are closed.
+bool isBlockedOnItsPath(Level& level, Renderable& object) {
+    const auto bothWays = [&](Direction way) {
+        return isClosed(level, object, way) && isClosed(level, object, reverseOf(way));
+    };
+    const Walker* walker = object.asWalker();
+    return walker && !walker->pathPoints.empty() && (bothWays(Direction::Up) || bothWays(Direction::Left));
+}
+
+// A walker may tread on the spot for a while between its steps by its rules, showing a walking label: the cow and the
+// boot between their hops, for up to two hops when the cell that a boot chose is still held as it decides again (some
+// 24 frames). Which walkers may stand so for longer, and when:
+// - a player, or an alien's disguise as one, which goes where it is steered and keeps the look of its last step while
+//   it stands;
+// - an egg that noticed another beside it, which waits for an egg that walks to find it;
+// - a walker boxed in, which treads on the spot until a way opens, and one that keeps to its path, such as the balloon
+//   kid, blocked both ways along a row or a column;
+// - a chaser that has walked in on a player once the level is won: the player no longer dies of it, and a chaser stops
+//   on the cell of the player that it has reached.
+bool mayWalkOnTheSpot(Level& level, Renderable& object) {
+    if (object.asPlayer()) return true;
+    if (auto* egg = dynamic_cast<EggEnemy*>(&object); egg && egg->isWaiting()) return true;
+    const auto onIt = [&](const auto& player) { return !player->dead && player->cell == object.cell; };
+    return isBoxedIn(level, object) || isBlockedOnItsPath(level, object) ||
+           (level.won && std::ranges::any_of(level.players, onIt));
+}
+
+}  // namespace
+
+std::optional<std::string> RuleChecker::checkWalkingOnTheSpot(Level& level) {
+    constexpr int LONGEST_STAND = 30;
+    // Only the frames in which the level ran.
+    if (level.frameNumber == standingFrame) return std::nullopt;
+    standingFrame = level.frameNumber;
+    std::optional<std::string> found;
+    std::map<const Renderable*, Standing> now;
+    for (Renderable* creature : creatures) {
+        if (!creature->currentLabel().ends_with("Walk") || mayWalkOnTheSpot(level, *creature)) continue;
+        const auto before = standing.find(creature);
+        int frames = 0;
+        if (before != standing.end() && !before->second.object.expired() && before->second.at == creature->position())
+            frames = before->second.frames + 1;
+        if (frames == LONGEST_STAND + 1 && !found)
+            found = breach(*creature,
+                           fmt::format("walks on the spot for {} frames as {}", frames, creature->currentLabel()));
+        now[creature] = {creature->weak_from_this(), creature->position(), frames};
+    }
+    standing = std::move(now);
     return found;
 }
 

@@ -13,6 +13,8 @@ public:
 
     void update() override;
     bool checkWalkable(Direction direction) override;
+    // Beside another egg that it noticed first, it stands and waits for one that walks to find it.
+    bool isWaiting() const { return waitForOther && !isHatching(); }
 
 private:
     bool isHatching() const { return frameAction == "Evolve"; }

@@ -14,6 +14,8 @@ public:
         : Collectible(art, level, cell, height), moveSpeed(speed) {}
 
     bool isMoving() const { return moveDirection != Direction::None; }
+    // How far it moves in a frame.
+    double pace() const { return moveSpeed * speedFactor; }
     void onPowerPad() override { speedFactor = 2; }
     void update() override;
 
