@@ -6,6 +6,7 @@
 #include "support/playground.hpp"
 #include "world/controller.hpp"
 #include "world/enemies/balloon_kid.hpp"
+#include "world/enemies/boot_enemy.hpp"
 #include "world/enemies/cow_enemy.hpp"
 #include "world/enemies/drill_enemy.hpp"
 #include "world/enemies/worm_enemy.hpp"
@@ -271,8 +272,9 @@ TEST(RuleChecker, LetsAShovedWalkerSlideNoFasterThanItsPace) {
 
 // A big sponge at the end of a short corridor faces a tall cell, which its step refuses, and must turn back rather
 // than walk on the spot there. Boxed in by ice, a boot treads on the spot until a way opens, as long as it takes, and
-// so does a walker that keeps to its path, blocked both ways along it; and once the level is won, a chaser that walks
-// in on the player stops there.
+// so does one whose only open way holds a fruit in view, which its random walk counts as blocked, and a walker that
+// keeps to its path, blocked both ways along it; and once the level is won, a chaser that walks in on the player stops
+// there.
 TEST(RuleChecker, FindsAWalkerThatWalksOnTheSpotUnlessItIsBoxedInOrHasReachedAWinner) {
     std::vector<std::string> breaches;
     {
@@ -289,6 +291,14 @@ TEST(RuleChecker, FindsAWalkerThatWalksOnTheSpotUnlessItIsBoxedInOrHasReachedAWi
         boxed.tile(2, 2).ice()->quickBreakBlock();
         boxed.wait(100);
         EXPECT_THAT(breaches, testing::IsEmpty()) << "a boot boxed in by ice";
+    }
+    breaches.clear();
+    {
+        Playground fruit{{"#####", "##i##", "#iba#", "##i##", "#1..#"}, {{'b', "boot_enemy"}}};
+        fruit.checkRules([&](const std::string& breach) { breaches.push_back(breach); });
+        fruit.wait(400);
+        ASSERT_EQ(fruit.first<BootEnemy>().cell, (Cell{2, 2}));
+        EXPECT_THAT(breaches, testing::IsEmpty()) << "a boot hemmed in by ice, with a fruit in view on its open side";
     }
     breaches.clear();
     {

@@ -180,8 +180,12 @@ bool isClosed(Level& level, const Renderable& object, Direction way) {
     return next.wall || next.isTaken();
 }
 
+// Whether every way is closed to it, or, to the random walk, holds a fruit in view: a wanderer counts such a cell as
+// blocked, and turns back and forth between ways that its step refuses.
 bool isBoxedIn(Level& level, const Renderable& object) {
-    return std::ranges::all_of(DIRECTIONS, [&](Direction way) { return isClosed(level, object, way); });
+    return std::ranges::all_of(DIRECTIONS, [&](Direction way) {
+        return isClosed(level, object, way) || level.tileGrid.getTile(object.cell.step(way)).hasVisibleFruit();
+    });
 }
 
 // Whether it keeps to a path, and both ways along its row or its column are closed.
@@ -199,8 +203,8 @@ bool isBlockedOnItsPath(Level& level, Renderable& object) {
 // - a player, or an alien's disguise as one, which goes where it is steered and keeps the look of its last step while
 //   it stands;
 // - an egg that noticed another beside it, which waits for an egg that walks to find it;
-// - a walker boxed in, which treads on the spot until a way opens, and one that keeps to its path, such as the balloon
-//   kid, blocked both ways along a row or a column;
+// - a walker boxed in, which treads on the spot until a way opens, as does a wanderer whose only open ways hold a fruit
+//   in view, and one that keeps to its path, such as the balloon kid, blocked both ways along a row or a column;
 // - a chaser that has walked in on a player once the level is won: the player no longer dies of it, and a chaser stops
 //   on the cell of the player that it has reached.
 bool mayWalkOnTheSpot(Level& level, Renderable& object) {
