@@ -61,7 +61,9 @@ bool BootEnemy::updateHop() {
     moveSpeed = HOP_FRAMES.contains(animation().currentFrame()) ? HOP_SPEED : 0;
     movement();
     if (!isMoving()) {
-        moveDirection = lastDirection;  // between hops it treads on the spot, and so keeps its facing
+        // Between hops it treads on the spot, and so keeps its facing; but not while a shove still carries it to its
+        // cell, since a step that way would put it on its cell's anchor at once.
+        if (!isShoved()) moveDirection = lastDirection;
         useTelepad();
     }
     ++timer;
