@@ -7,6 +7,7 @@
 #include "world/controller.hpp"
 #include "world/enemies/balloon_kid.hpp"
 #include "world/enemies/boot_enemy.hpp"
+#include "world/enemies/bucket_enemy.hpp"
 #include "world/enemies/cow_enemy.hpp"
 #include "world/enemies/drill_enemy.hpp"
 #include "world/enemies/worm_enemy.hpp"
@@ -272,7 +273,8 @@ TEST(RuleChecker, LetsAShovedWalkerSlideNoFasterThanItsPace) {
 
 // A big sponge at the end of a short corridor faces a tall cell, which its step refuses, and must turn back rather
 // than walk on the spot there. Boxed in by ice, a boot treads on the spot until a way opens, as long as it takes, and
-// so does one whose only open way holds a fruit in view, which its random walk counts as blocked, and a walker that
+// so does one whose only open way holds a fruit in view, which its random walk counts as blocked, a wandering bucket
+// among cells that stop players, which it keeps out of, and a walker that
 // keeps to its path, blocked both ways along it; and once the level is won, a chaser that walks in on the player stops
 // there.
 TEST(RuleChecker, FindsAWalkerThatWalksOnTheSpotUnlessItIsBoxedInOrHasReachedAWinner) {
@@ -299,6 +301,16 @@ TEST(RuleChecker, FindsAWalkerThatWalksOnTheSpotUnlessItIsBoxedInOrHasReachedAWi
         fruit.wait(400);
         ASSERT_EQ(fruit.first<BootEnemy>().cell, (Cell{2, 2}));
         EXPECT_THAT(breaches, testing::IsEmpty()) << "a boot hemmed in by ice, with a fruit in view on its open side";
+    }
+    breaches.clear();
+    {
+        Playground hidden{{"######", "##h###", "#hbh##", "##h###", "######", "#1...#"},
+                          {{'b', "bucket_enemy_2"}, {'h', "30"}}};
+        hidden.checkRules([&](const std::string& breach) { breaches.push_back(breach); });
+        hidden.wait(400);
+        ASSERT_EQ(hidden.first<BucketEnemy>().cell, (Cell{2, 2}));
+        ASSERT_EQ(hidden.first<BucketEnemy>().currentLabel(), "DownWalk");
+        EXPECT_THAT(breaches, testing::IsEmpty()) << "a wandering bucket among cells that stop players";
     }
     breaches.clear();
     {

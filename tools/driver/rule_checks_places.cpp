@@ -7,6 +7,7 @@
 #include "driver/rule_checks.hpp"
 #include "world/enemies/alien_enemy.hpp"
 #include "world/enemies/alien_ship.hpp"
+#include "world/enemies/bucket_enemy.hpp"
 #include "world/enemies/egg_enemy.hpp"
 #include "world/enemies/flying_enemy.hpp"
 #include "world/enemies/worm_enemy.hpp"
@@ -174,10 +175,12 @@ std::optional<std::string> RuleChecker::checkPaces(Level& level) {
 
 namespace {
 
-// Whether no step can take it that way: the cell there is a wall, or held by ice or by another that lives.
+// Whether no step can take it that way: the cell there is a wall, or held by ice or by another that lives; or, to a
+// wandering bucket, a cell that stops players, which it keeps out of.
 bool isClosed(Level& level, const Renderable& object, Direction way) {
     const Tile& next = level.tileGrid.getTile(object.cell.step(way));
-    return next.wall || next.isTaken();
+    const auto* bucket = dynamic_cast<const BucketEnemy*>(&object);
+    return next.wall || next.isTaken() || (next.invisibleTile && bucket && bucket->wanders());
 }
 
 // Whether every way is closed to it, or, to the random walk, holds a fruit in view: a wanderer counts such a cell as

@@ -11,6 +11,7 @@ public:
     enum class Manner { Chaser, Wanderer };
 
     BucketEnemy(const Art& art, Level& level, Cell cell, Manner manner);
+    bool wanders() const { return manner == Manner::Wanderer; }
 
     void update() override;
     bool checkWalkable(Direction direction) override;
