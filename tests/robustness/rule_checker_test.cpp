@@ -10,6 +10,7 @@
 #include "world/enemies/bucket_enemy.hpp"
 #include "world/enemies/cow_enemy.hpp"
 #include "world/enemies/drill_enemy.hpp"
+#include "world/enemies/sponge_enemy.hpp"
 #include "world/enemies/worm_enemy.hpp"
 #include "world/fruit/splitting_collectible.hpp"
 #include "world/fruit/turn_right_walking_collectible.hpp"
@@ -272,9 +273,9 @@ TEST(RuleChecker, LetsAShovedWalkerSlideNoFasterThanItsPace) {
 }
 
 // A big sponge at the end of a short corridor faces a tall cell, which its step refuses, and must turn back rather
-// than walk on the spot there. Boxed in by ice, a boot treads on the spot until a way opens, as long as it takes, and
-// so does one whose only open way holds a fruit in view, which its random walk counts as blocked, a wandering bucket
-// among cells that stop players, which it keeps out of, and a walker that
+// than walk on the spot there; with its way back walled, it is boxed in. Boxed in by ice, a boot treads on the spot
+// until a way opens, as long as it takes, and so does one whose only open way holds a fruit in view, which its random
+// walk counts as blocked, a wandering bucket among cells that stop players, which it keeps out of, and a walker that
 // keeps to its path, blocked both ways along it; and once the level is won, a chaser that walks in on the player stops
 // there.
 TEST(RuleChecker, FindsAWalkerThatWalksOnTheSpotUnlessItIsBoxedInOrHasReachedAWinner) {
@@ -284,6 +285,16 @@ TEST(RuleChecker, FindsAWalkerThatWalksOnTheSpotUnlessItIsBoxedInOrHasReachedAWi
         corridor.checkRules([&](const std::string& breach) { breaches.push_back(breach); });
         corridor.wait(400);
         EXPECT_THAT(breaches, testing::IsEmpty()) << "a big sponge before a tall cell";
+    }
+    breaches.clear();
+    {
+        Playground boxed{{"######", "#wit.#", "######", "#1####"}, {{'w', "sponge_enemy"}, {'t', "tile_tall"}}};
+        boxed.checkRules([&](const std::string& breach) { breaches.push_back(breach); });
+        auto& sponge = boxed.first<SpongeEnemy>();
+        ASSERT_GT(boxed.framesUntil([&] { return sponge.isBig() && sponge.cell == Cell{2, 1}; }, 400), 0);
+        boxed.tile(1, 1).wall = true;  // behind it, so that only the tall cell is left
+        boxed.wait(200);
+        EXPECT_THAT(breaches, testing::IsEmpty()) << "a big sponge boxed in with a tall cell";
     }
     breaches.clear();
     {

@@ -10,6 +10,7 @@
 #include "world/enemies/bucket_enemy.hpp"
 #include "world/enemies/egg_enemy.hpp"
 #include "world/enemies/flying_enemy.hpp"
+#include "world/enemies/sponge_enemy.hpp"
 #include "world/enemies/worm_enemy.hpp"
 #include "world/floors/telepad.hpp"
 #include "world/fruit/splitting_collectible.hpp"
@@ -175,12 +176,15 @@ std::optional<std::string> RuleChecker::checkPaces(Level& level) {
 
 namespace {
 
-// Whether no step can take it that way: the cell there is a wall, or held by ice or by another that lives; or, to a
-// wandering bucket, a cell that stops players, which it keeps out of.
+// Whether no step can take it that way: the cell there is a wall, or held by ice or by another that lives; to a
+// wandering bucket, a cell that stops players, which it keeps out of; and to a big sponge or an egg, a tall cell.
 bool isClosed(Level& level, const Renderable& object, Direction way) {
     const Tile& next = level.tileGrid.getTile(object.cell.step(way));
     const auto* bucket = dynamic_cast<const BucketEnemy*>(&object);
-    return next.wall || next.isTaken() || (next.invisibleTile && bucket && bucket->wanders());
+    const auto* sponge = dynamic_cast<const SpongeEnemy*>(&object);
+    const bool keepsOutOfTallCells = (sponge && sponge->isBig()) || dynamic_cast<const EggEnemy*>(&object);
+    return next.wall || next.isTaken() || (next.invisibleTile && bucket && bucket->wanders()) ||
+           (next.tall && keepsOutOfTallCells);
 }
 
 // Whether every way is closed to it, or, to the random walk, holds a fruit in view: a wanderer counts such a cell as

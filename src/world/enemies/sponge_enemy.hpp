@@ -13,6 +13,7 @@ public:
     void update() override;
     bool checkWalkable(Direction direction) override;
     void walk(Direction direction) override;
+    bool isBig() const { return form == Form::Big; }
 
 private:
     enum class Form { Small, Climbing, Absorbing, Big, Spitting };
